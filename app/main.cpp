@@ -1,0 +1,45 @@
+#include "app/startmode.h"
+#include "windows/qtmain.h"
+
+#include <QApplication>
+#include <QList>
+#include <QScreen>
+#include <QSharedPointer>
+
+namespace {
+
+// Every window gets its screen's geometry before any is shown: without a
+// window manager, showFullScreen() alone would not size them.
+void showOnEveryScreen(QList<QSharedPointer<QtMain>> &windows)
+{
+    for (QScreen *screen : QGuiApplication::screens()) {
+        windows.append(QSharedPointer<QtMain>(new QtMain(nullptr)));
+        windows.last()->setGeometry(screen->geometry());
+    }
+    for (const QSharedPointer<QtMain> &window : windows)
+        window->showFullScreen();
+}
+
+} // namespace
+
+// Locals go in reverse order of declaration: the full-screen windows, then
+// the arguments, then the application object.
+int main(int argc, char **argv)
+{
+    QApplication application(argc, argv);
+    const QStringList arguments = QCoreApplication::arguments();
+    QList<QSharedPointer<QtMain>> windows;
+
+    switch (startModeFor(arguments)) {
+    case StartMode::Screensaver:
+        showOnEveryScreen(windows);
+        // With no screen nothing could ever end the run.
+        if (windows.isEmpty())
+            return 0;
+        break;
+    case StartMode::Preview:
+    case StartMode::Settings:
+        return 0;
+    }
+    return QApplication::exec();
+}

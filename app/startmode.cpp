@@ -1,0 +1,16 @@
+#include "app/startmode.h"
+
+StartMode startModeFor(const QStringList &arguments)
+{
+    if (arguments.size() < 2 || arguments.at(1).size() < 2)
+        return StartMode::Settings;
+    switch (arguments.at(1).at(1).toLower().toLatin1()) {
+    case 'p':
+        // The preview needs the host's handle after the switch.
+        return arguments.size() > 2 ? StartMode::Preview : StartMode::Settings;
+    case 's':
+        return StartMode::Screensaver;
+    default:
+        return StartMode::Settings;
+    }
+}

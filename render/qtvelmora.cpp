@@ -1,0 +1,207 @@
+#include "render/qtvelmora.h"
+
+#include "render/qvgeometryrectangle.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QOpenGLShaderProgram>
+#include <QOpenGLTexture>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryFile>
+
+namespace {
+
+// Owned fields hold their object alone: a new object replaces and deletes
+// the old one.
+template <typename T>
+void replace(T *&field, T *object)
+{
+    if (field == object)
+        return;
+    delete field;
+    field = object;
+}
+
+template <typename T>
+void release(T *&field)
+{
+    delete field;
+    field = nullptr;
+}
+
+bool canWrite(const QString &path)
+{
+    if (QFileInfo::exists(path)) {
+        QFile file(path);
+        return file.open(QIODevice::ReadWrite);
+    }
+    QTemporaryFile probe(QFileInfo(path).absolutePath() + QStringLiteral("/XXXXXX.probe"));
+    return probe.open();
+}
+
+// Beside the executable when the settings can be kept there, otherwise in
+// the user's own configuration folder, so an installed copy in a folder the
+// user cannot write still remembers the choice.
+QString dataDirectory()
+{
+    const QString applicationDirectory = QCoreApplication::applicationDirPath();
+    if (canWrite(applicationDirectory + QStringLiteral("/Velmora.ini")))
+        return applicationDirectory;
+    return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+}
+
+} // namespace
+
+QtVelmora::QtVelmora(QWidget *parent)
+    : QOpenGLWidget(parent)
+    , settingsPath(dataDirectory() + QStringLiteral("/Velmora.ini"))
+    , logPath(QFileInfo(settingsPath).absolutePath() + QStringLiteral("/Velmora.log"))
+    , currentMode(2)
+    , clock(nullptr)
+    , geometry(nullptr)
+    , program(nullptr)
+    , texture(nullptr)
+{
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    replace(clock, new QElapsedTimer);
+    replace(geometry, new QvGeometryRectangle(this));
+    loadSettings();
+}
+
+QtVelmora::~QtVelmora()
+{
+    // The GL objects go while their own context is current.
+    makeCurrent();
+    release(texture);
+    release(program);
+    release(geometry);
+    doneCurrent();
+    release(clock);
+}
+
+int QtVelmora::mode() const
+{
+    return currentMode;
+}
+
+void QtVelmora::setMode(int mode)
+{
+    currentMode = mode;
+    loadScene();
+}
+
+void QtVelmora::loadSettings()
+{
+    if (!QFile::exists(settingsPath))
+        return;
+    const QSettings settings(settingsPath, QSettings::IniFormat);
+    currentMode = settings.value(QStringLiteral("Mode"), QVariant()).toInt();
+}
+
+void QtVelmora::saveSettings()
+{
+    QSettings settings(settingsPath, QSettings::IniFormat);
+    settings.setValue(QStringLiteral("Mode"), currentMode);
+}
+
+void QtVelmora::initializeGL()
+{
+    initializeOpenGLFunctions();
+    geometry->initialize();
+    setupProjection();
+    loadScene();
+    clock->start();
+    startTimer(25);
+}
+
+void QtVelmora::setupProjection()
+{
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glOrtho(0, width(), 0, height(), -1.0, 1.0);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+}
+
+void QtVelmora::resizeGL(int width, int height)
+{
+    glViewport(0, 0, width, height);
+    setupProjection();
+}
+
+void QtVelmora::paintGL()
+{
+    // A scene that failed to build has no uniforms to set; asking an unlinked
+    // program for them only floods the console with warnings.
+    if (program->isLinked())
+        setUniforms();
+    texture->bind(0);
+
+    glPushMatrix();
+    glScaled(width(), height(), 1.0);
+    glTranslated(0.5, 0.5, 0.0);
+    geometry->render();
+    glPopMatrix();
+}
+
+void QtVelmora::setUniforms()
+{
+    program->setUniformValue("iHeight", float(height()));
+    program->setUniformValue("iTime", float(clock->elapsed()) * 0.0005f);
+    program->setUniformValue("iWidth", float(width()));
+    program->setUniformValue("iChannel0", 0);
+}
+
+void QtVelmora::loadScene()
+{
+    makeCurrent();
+
+    const QString texturePath = currentMode == 0 ? QStringLiteral(":/texture/noise.png")
+                                                 : QStringLiteral(":/texture/lichen.png");
+    replace(texture, new QOpenGLTexture(QImage(texturePath)));
+
+    if (program)
+        program->release();
+    replace(program, new QOpenGLShaderProgram(this));
+
+    // Widened so the largest stored mode names a path instead of overflowing.
+    const QString fragmentPath = QStringLiteral(":/fragment%1.glsl").arg(qint64(currentMode) + 1);
+    const bool built = program->create()
+        && program->addShaderFromSourceFile(QOpenGLShader::Vertex, QStringLiteral(":/vertex.glsl"))
+        && program->addShaderFromSourceFile(QOpenGLShader::Fragment, fragmentPath)
+        && program->bind()
+        && program->link();
+    if (!built)
+        writeFailureLog(program->log());
+}
+
+void QtVelmora::writeFailureLog(const QString &log)
+{
+    QDir().mkpath(QFileInfo(logPath).absolutePath());
+    QFile *file = new QFile(logPath, this);
+    file->open(QIODevice::WriteOnly);
+    file->write(log.toUtf8());
+    file->close();
+    delete file;
+}
+
+void QtVelmora::timerEvent(QTimerEvent *event)
+{
+    QOpenGLWidget::timerEvent(event);
+    update();
+}
+
+QSize QtVelmora::minimumSizeHint() const
+{
+    return QSize(logicalDpiX() * 3 / 2, logicalDpiY());
+}
+
+QSize QtVelmora::sizeHint() const
+{
+    return minimumSizeHint() * 2.0;
+}

@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Builds everything and runs the whole test suite under a virtual X server
+# with Mesa's software OpenGL.
+set -euo pipefail
+cd "$(dirname "$0")"
+source tools/packages.sh
+
+ensure_packages "${BUILD_PACKAGES[@]}" "${DISPLAY_PACKAGES[@]}" util-linux
+configure_and_build
+start_virtual_display 1280x720x24
+export LIBGL_ALWAYS_SOFTWARE=1
+ctest --test-dir build --output-on-failure "$@"

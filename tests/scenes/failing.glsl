@@ -1,0 +1,5 @@
+#error Gefäß überläuft: Größe ≠ 0
+void main()
+{
+    gl_FragColor = vec4(1.0);
+}

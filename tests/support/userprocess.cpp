@@ -1,0 +1,75 @@
+#include "support/userprocess.h"
+
+#include "support/virtualdisplay.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QThread>
+
+UserProcess::UserProcess(int storedMode)
+{
+    const QString installed = filePath(QStringLiteral("Velmora7"));
+    QFile::copy(QString::fromLocal8Bit(qgetenv("VELMORA_EXECUTABLE")), installed);
+    if (storedMode != NoSettings) {
+        QFile settings(filePath(QStringLiteral("Velmora.ini")));
+        settings.open(QIODevice::WriteOnly);
+        settings.write(QStringLiteral("[General]\nMode=%1\n").arg(storedMode).toLatin1());
+    }
+    saver.setProgram(installed);
+    saver.setProcessChannelMode(QProcess::ForwardedChannels);
+}
+
+UserProcess::~UserProcess()
+{
+    if (saver.state() != QProcess::NotRunning) {
+        saver.kill();
+        saver.waitForFinished(5000);
+    }
+}
+
+QString UserProcess::folder() const
+{
+    return directory.path();
+}
+
+QString UserProcess::filePath(const QString &name) const
+{
+    return directory.filePath(name);
+}
+
+void UserProcess::start(const VirtualDisplay &display, const QStringList &arguments)
+{
+    saver.setProcessEnvironment(display.environment());
+    saver.setArguments(arguments);
+    saver.start();
+    saver.waitForStarted();
+}
+
+QStringList UserProcess::waitForWindows(const VirtualDisplay &display, int count, int timeoutMs) const
+{
+    QElapsedTimer clock;
+    clock.start();
+    QStringList windows;
+    do {
+        const QByteArray found = display.run(
+            QStringLiteral("xdotool"),
+            {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
+             QString::number(saver.processId())});
+        windows = QString::fromLatin1(found).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        if (windows.size() >= count)
+            return windows;
+        QThread::msleep(100);
+    } while (clock.elapsed() < timeoutMs);
+    return windows;
+}
+
+bool UserProcess::endsCleanly(int timeoutMs)
+{
+    return saver.waitForFinished(timeoutMs) && saver.exitStatus() == QProcess::NormalExit
+        && saver.exitCode() == 0;
+}
+
+QProcess &UserProcess::process()
+{
+    return saver;
+}

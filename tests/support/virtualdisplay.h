@@ -1,0 +1,32 @@
+#ifndef VIRTUALDISPLAY_H
+#define VIRTUALDISPLAY_H
+
+#include <QByteArray>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QSize>
+#include <QStringList>
+
+// A private Xvfb server of the test's own, and the desktop tools a user
+// would reach for on it (xdotool, xclip).
+class VirtualDisplay
+{
+public:
+    // One X screen per size; with two or more, Xinerama joins them and Qt
+    // sees one screen each.
+    explicit VirtualDisplay(const QList<QSize> &screens = {QSize(800, 600)});
+    ~VirtualDisplay();
+
+    bool isRunning() const;
+    QString name() const;
+    QProcessEnvironment environment() const;
+
+    // Runs a tool against this display and returns what it printed.
+    QByteArray run(const QString &program, const QStringList &arguments, int timeoutMs = 10000) const;
+
+private:
+    QString displayName;
+    QProcess server;
+};
+
+#endif // VIRTUALDISPLAY_H
