@@ -1,6 +1,7 @@
 #include "render/qtvelmora.h"
 
 #include "render/qvgeometryrectangle.h"
+#include "render/scenefiles.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -161,19 +162,15 @@ void QtVelmora::loadScene()
 {
     makeCurrent();
 
-    const QString texturePath = currentMode == 0 ? QStringLiteral(":/texture/noise.png")
-                                                 : QStringLiteral(":/texture/lichen.png");
-    replace(texture, new QOpenGLTexture(QImage(texturePath)));
+    replace(texture, new QOpenGLTexture(QImage(sceneTexturePath(currentMode))));
 
     if (program)
         program->release();
     replace(program, new QOpenGLShaderProgram(this));
 
-    // Widened so the largest stored mode names a path instead of overflowing.
-    const QString fragmentPath = QStringLiteral(":/fragment%1.glsl").arg(qint64(currentMode) + 1);
     const bool built = program->create()
         && program->addShaderFromSourceFile(QOpenGLShader::Vertex, QStringLiteral(":/vertex.glsl"))
-        && program->addShaderFromSourceFile(QOpenGLShader::Fragment, fragmentPath)
+        && program->addShaderFromSourceFile(QOpenGLShader::Fragment, sceneFragmentPath(currentMode))
         && program->bind()
         && program->link();
     if (!built)

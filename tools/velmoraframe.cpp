@@ -1,0 +1,65 @@
+// velmora-frame: renders one frame of a scene to a PNG file.
+#include "render/qvoffscreenscene.h"
+
+#include <QCommandLineParser>
+#include <QGuiApplication>
+#include <QTextStream>
+
+namespace {
+
+int sceneMode(const QString &name)
+{
+    return QStringList{QStringLiteral("aurora"), QStringLiteral("dawn"), QStringLiteral("sunset")}
+        .indexOf(name.toLower());
+}
+
+QSize parseSize(const QString &text)
+{
+    const QStringList parts = text.toLower().split(QLatin1Char('x'));
+    if (parts.size() != 2)
+        return QSize();
+    const QSize size(parts[0].toInt(), parts[1].toInt());
+    return size.width() > 0 && size.height() > 0 && size.width() <= 16384 && size.height() <= 16384 ? size : QSize();
+}
+
+int fail(const QString &message)
+{
+    QTextStream(stderr) << "velmora-frame: " << message << '\n';
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QGuiApplication application(argc, argv);
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Renders one frame of a Velmora7 scene to a PNG file."));
+    parser.addHelpOption();
+    const QCommandLineOption scene(QStringLiteral("scene"), QStringLiteral("aurora, dawn or sunset."), QStringLiteral("name"), QStringLiteral("sunset"));
+    const QCommandLineOption size(QStringLiteral("size"), QStringLiteral("Frame size, WIDTHxHEIGHT."), QStringLiteral("size"), QStringLiteral("1280x720"));
+    const QCommandLineOption time(QStringLiteral("time"), QStringLiteral("Scene time (iTime)."), QStringLiteral("t"), QStringLiteral("0"));
+    const QCommandLineOption out(QStringLiteral("out"), QStringLiteral("PNG file to write."), QStringLiteral("file"));
+    parser.addOptions({scene, size, time, out});
+    parser.process(application);
+
+    const int mode = sceneMode(parser.value(scene));
+    const QSize frameSize = parseSize(parser.value(size));
+    bool timeOk = false;
+    const float t = parser.value(time).toFloat(&timeOk);
+    if (mode < 0)
+        return fail(QStringLiteral("unknown scene \"%1\"").arg(parser.value(scene)));
+    if (!frameSize.isValid())
+        return fail(QStringLiteral("size must be WIDTHxHEIGHT, as in 1280x720"));
+    if (!timeOk)
+        return fail(QStringLiteral("time must be a number"));
+    if (!parser.isSet(out))
+        return fail(QStringLiteral("--out FILE.png is required"));
+
+    QvOffscreenScene renderer(mode);
+    if (!renderer.isBuilt())
+        return fail(QStringLiteral("the scene did not build:\n") + renderer.log());
+    if (!renderer.render(frameSize, t).save(parser.value(out), "PNG"))
+        return fail(QStringLiteral("cannot write %1").arg(parser.value(out)));
+    return 0;
+}
