@@ -24,7 +24,7 @@ DISPLAY_PACKAGES=(xvfb xauth xdotool xclip x11-utils)
 start_virtual_display() {
     local number=$(( 90 + RANDOM % 400 ))
     while [ -e "/tmp/.X${number}-lock" ]; do number=$(( number + 1 )); done
-    Xvfb ":$number" -noreset -screen 0 "${1:-1280x720x24}" >/dev/null 2>&1 &
+    Xvfb ":$number" -noreset -dpi 96 -screen 0 "${1:-1280x720x24}" >/dev/null 2>&1 &
     VIRTUAL_DISPLAY_PID=$!
     trap 'kill "$VIRTUAL_DISPLAY_PID" 2>/dev/null || true' EXIT
     export DISPLAY=":$number"

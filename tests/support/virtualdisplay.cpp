@@ -19,7 +19,7 @@ int freeDisplayNumber()
 VirtualDisplay::VirtualDisplay(const QList<QSize> &screens)
     : displayName(QStringLiteral(":%1").arg(freeDisplayNumber()))
 {
-    QStringList arguments{displayName, QStringLiteral("-noreset"), QStringLiteral("-nolisten"),
+    QStringList arguments{displayName, QStringLiteral("-noreset"), QStringLiteral("-dpi"), QStringLiteral("96"), QStringLiteral("-nolisten"),
                           QStringLiteral("tcp"), QStringLiteral("-ac")};
     if (screens.size() > 1)
         arguments << QStringLiteral("+xinerama") << QStringLiteral("-extension") << QStringLiteral("RANDR");

@@ -1,0 +1,113 @@
+// velmora-bench: how fast each scene renders in software or hardware OpenGL.
+//
+// For every scene and size it renders a fixed number of frames twice: in the
+// real renderer widget (paint, composition and swap, as on screen) and in the
+// bare offscreen path (one draw into a framebuffer), and prints the median
+// milliseconds per frame, the frames per second and the renderer's overhead
+// as the ratio of the two.
+#include "render/qtvelmora.h"
+#include "render/qvoffscreenscene.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QOpenGLContext>
+#include <QTextStream>
+#include <QTimer>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+const char *const sceneNames[] = {"Aurora", "Dawn", "Sunset"};
+
+double median(std::vector<double> samples)
+{
+    std::sort(samples.begin(), samples.end());
+    return samples[samples.size() / 2];
+}
+
+int frameCount(const QSize &size)
+{
+    return size.width() >= 1920 ? 5 : size.width() >= 1280 ? 7 : 11;
+}
+
+void storeMode(int mode)
+{
+    QFile settings(QCoreApplication::applicationDirPath() + QStringLiteral("/Velmora.ini"));
+    settings.open(QIODevice::WriteOnly);
+    settings.write(QStringLiteral("[General]\nMode=%1\n").arg(mode).toLatin1());
+}
+
+// Milliseconds from asking for a repaint until the frame is on screen.
+double timeOneFrame(QtVelmora &widget)
+{
+    QEventLoop loop;
+    QObject::connect(&widget, &QOpenGLWidget::frameSwapped, &loop, &QEventLoop::quit);
+    QElapsedTimer clock;
+    clock.start();
+    widget.update();
+    loop.exec();
+    return clock.nsecsElapsed() / 1e6;
+}
+
+double rendererMedian(int mode, const QSize &size)
+{
+    storeMode(mode);
+    QtVelmora widget(nullptr);
+    widget.setGeometry(QRect(QPoint(0, 0), size));
+    widget.show();
+    timeOneFrame(widget); // the first frame also builds the scene
+    std::vector<double> samples;
+    for (int i = 0; i < frameCount(size); ++i)
+        samples.push_back(timeOneFrame(widget));
+    return median(samples);
+}
+
+double bareMedian(QvOffscreenScene &scene, const QSize &size)
+{
+    scene.draw(size, 1.0f);
+    std::vector<double> samples;
+    for (int i = 0; i < frameCount(size); ++i)
+        samples.push_back(scene.draw(size, 1.0f + 0.05f * float(i)));
+    return median(samples);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication application(argc, argv);
+    QTextStream out(stdout);
+
+    QOffscreenSurface probeSurface;
+    probeSurface.create();
+    QOpenGLContext probe;
+    probe.create();
+    probe.makeCurrent(&probeSurface);
+    out << "OpenGL: " << reinterpret_cast<const char *>(glGetString(GL_RENDERER)) << "\n\n";
+    probe.doneCurrent();
+
+    out << "| Scene | Size | Renderer ms/frame | Renderer fps | Bare ms/frame | Bare fps | Full / bare |\n";
+    out << "|---|---|---:|---:|---:|---:|---:|\n";
+    const QList<QSize> sizes{QSize(640, 360), QSize(1280, 720), QSize(1920, 1080)};
+    for (int mode = 0; mode < 3; ++mode) {
+        QvOffscreenScene scene(mode);
+        if (!scene.isBuilt())
+            continue;
+        for (const QSize &size : sizes) {
+            const double bare = bareMedian(scene, size);
+            const double full = rendererMedian(mode, size);
+            out << QStringLiteral("| %1 | %2×%3 | %4 | %5 | %6 | %7 | %8 |\n")
+                       .arg(QLatin1String(sceneNames[mode])).arg(size.width()).arg(size.height())
+                       .arg(full, 0, 'f', 1).arg(1000.0 / full, 0, 'f', 1)
+                       .arg(bare, 0, 'f', 1).arg(1000.0 / bare, 0, 'f', 1)
+                       .arg(full / bare, 0, 'f', 2);
+            out.flush();
+        }
+    }
+    QFile::remove(QCoreApplication::applicationDirPath() + QStringLiteral("/Velmora.ini"));
+    return 0;
+}

@@ -1,0 +1,35 @@
+#ifndef HOSTWINDOW_H
+#define HOSTWINDOW_H
+
+// The few native window operations the preview needs on the host's window,
+// with the meaning of the Win32 functions SetParent, GetClientRect and
+// IsWindow. Win32 and X11 (xcb) implement them; the header stays free of Qt
+// and of any platform header so that both back ends and their checks share it.
+
+#include <cstdint>
+
+namespace hostwindow {
+
+// A native window: an HWND's value on Windows, an X window id on X11.
+using Handle = std::uintptr_t;
+
+struct ClientSize
+{
+    int width = 0;
+    int height = 0;
+    bool valid = false; // false when the window's size could not be read
+};
+
+// Makes `child` a child window of `parent`, at the parent's client origin.
+void setParent(Handle child, Handle parent);
+
+// The size of the window's client area.
+ClientSize clientSize(Handle window);
+
+// Whether the handle names an existing window. Never fails hard: a stale or
+// made-up handle simply gives false.
+bool isWindow(Handle window);
+
+} // namespace hostwindow
+
+#endif // HOSTWINDOW_H
