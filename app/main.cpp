@@ -1,5 +1,7 @@
 #include "app/startmode.h"
+#include "dialogs/qtsettings.h"
 #include "windows/qtmain.h"
+#include "windows/qtpreview.h"
 
 #include <QApplication>
 #include <QList>
@@ -20,6 +22,16 @@ void showOnEveryScreen(QList<QSharedPointer<QtMain>> &windows)
         window->showFullScreen();
 }
 
+// A single window of the entry's own: shown, kept through the event loop
+// and deleted once the loop has returned.
+int runAlone(QWidget *window)
+{
+    window->show();
+    const int result = QApplication::exec();
+    delete window;
+    return result;
+}
+
 } // namespace
 
 // Locals go in reverse order of declaration: the full-screen windows, then
@@ -38,8 +50,11 @@ int main(int argc, char **argv)
             return 0;
         break;
     case StartMode::Preview:
+        return runAlone(new QtPreview(arguments.at(2), nullptr));
     case StartMode::Settings:
-        return 0;
+        // Deleting the dialog stores the chosen scene, before the
+        // application object goes.
+        return runAlone(new QtSettings(nullptr));
     }
     return QApplication::exec();
 }

@@ -2,8 +2,8 @@
 
 #include "render/qvgeometryrectangle.h"
 #include "render/scenefiles.h"
+#include "render/scenesettings.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -11,9 +11,6 @@
 #include <QImage>
 #include <QOpenGLShaderProgram>
 #include <QOpenGLTexture>
-#include <QSettings>
-#include <QStandardPaths>
-#include <QTemporaryFile>
 
 namespace {
 
@@ -35,32 +32,11 @@ void release(T *&field)
     field = nullptr;
 }
 
-bool canWrite(const QString &path)
-{
-    if (QFileInfo::exists(path)) {
-        QFile file(path);
-        return file.open(QIODevice::ReadWrite);
-    }
-    QTemporaryFile probe(QFileInfo(path).absolutePath() + QStringLiteral("/XXXXXX.probe"));
-    return probe.open();
-}
-
-// Beside the executable when the settings can be kept there, otherwise in
-// the user's own configuration folder, so an installed copy in a folder the
-// user cannot write still remembers the choice.
-QString dataDirectory()
-{
-    const QString applicationDirectory = QCoreApplication::applicationDirPath();
-    if (canWrite(applicationDirectory + QStringLiteral("/Velmora.ini")))
-        return applicationDirectory;
-    return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
-}
-
 } // namespace
 
 QtVelmora::QtVelmora(QWidget *parent)
     : QOpenGLWidget(parent)
-    , settingsPath(dataDirectory() + QStringLiteral("/Velmora.ini"))
+    , settingsPath(sceneDataDirectory() + QStringLiteral("/Velmora.ini"))
     , logPath(QFileInfo(settingsPath).absolutePath() + QStringLiteral("/Velmora.log"))
     , currentMode(2)
     , clock(nullptr)
@@ -98,16 +74,12 @@ void QtVelmora::setMode(int mode)
 
 void QtVelmora::loadSettings()
 {
-    if (!QFile::exists(settingsPath))
-        return;
-    const QSettings settings(settingsPath, QSettings::IniFormat);
-    currentMode = settings.value(QStringLiteral("Mode"), QVariant()).toInt();
+    currentMode = readSceneMode(settingsPath, currentMode);
 }
 
 void QtVelmora::saveSettings()
 {
-    QSettings settings(settingsPath, QSettings::IniFormat);
-    settings.setValue(QStringLiteral("Mode"), currentMode);
+    writeSceneMode(settingsPath, currentMode);
 }
 
 void QtVelmora::initializeGL()

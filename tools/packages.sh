@@ -18,6 +18,9 @@ ensure_packages() {
 BUILD_PACKAGES=(build-essential cmake ninja-build pkg-config qtbase5-dev qtbase5-dev-tools
                 libgl-dev libxcb1-dev libgl1-mesa-dri)
 DISPLAY_PACKAGES=(xvfb xauth xdotool xclip x11-utils)
+FUZZ_PACKAGES=(clang libclang-rt-14-dev)
+# The Windows checks: MinGW-w64 cross compiler and resource compiler, Wine.
+WINDOWS_PACKAGES=(g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64 wine64 python3)
 
 # Starts a virtual X server on a free display and exports DISPLAY.
 # The server ends with the calling shell.

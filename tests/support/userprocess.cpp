@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QThread>
 
+#include <pwd.h>
+
 UserProcess::UserProcess(int storedMode)
 {
     const QString installed = filePath(QStringLiteral("Velmora7"));
@@ -39,10 +41,31 @@ QString UserProcess::filePath(const QString &name) const
 
 void UserProcess::start(const VirtualDisplay &display, const QStringList &arguments)
 {
-    saver.setProcessEnvironment(display.environment());
+    QProcessEnvironment environment = display.environment();
+    if (!userHome.isEmpty()) {
+        environment.insert(QStringLiteral("HOME"), userHome);
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), userHome + QStringLiteral("/.config"));
+    }
+    saver.setProcessEnvironment(environment);
     saver.setArguments(arguments);
+    if (!userName.isEmpty()) {
+        // setpriv replaces itself with the program, so the process id stays
+        // the program's own. An unknown user makes setpriv fail.
+        const passwd *account = getpwnam(userName.toLocal8Bit().constData());
+        const QString group = account ? QString::number(account->pw_gid) : userName;
+        saver.setProgram(QStringLiteral("setpriv"));
+        saver.setArguments(QStringList{QStringLiteral("--reuid=") + userName, QStringLiteral("--regid=") + group,
+                                       QStringLiteral("--clear-groups"), filePath(QStringLiteral("Velmora7"))}
+                           + arguments);
+    }
     saver.start();
     saver.waitForStarted();
+}
+
+void UserProcess::runAs(const QString &home, const QString &user)
+{
+    userHome = home;
+    userName = user;
 }
 
 QStringList UserProcess::waitForWindows(const VirtualDisplay &display, int count, int timeoutMs) const

@@ -12,13 +12,20 @@ class VirtualDisplay;
 class UserProcess
 {
 public:
-    // A negative mode leaves the folder without a settings file.
-    explicit UserProcess(int storedMode = -100);
+    static constexpr int NoSettings = -100;
+
+    // With NoSettings the folder has no Velmora.ini.
+    explicit UserProcess(int storedMode = NoSettings);
     ~UserProcess();
 
     QString folder() const;
     QString filePath(const QString &name) const;
     void start(const VirtualDisplay &display, const QStringList &arguments);
+
+    // Later starts give the program its own home, and so its own
+    // configuration folder, and run it as `user` unless that is empty
+    // (switching users takes root).
+    void runAs(const QString &home, const QString &user);
 
     // The process's top-level X windows, once at least `count` are mapped.
     QStringList waitForWindows(const VirtualDisplay &display, int count, int timeoutMs = 20000) const;
@@ -27,11 +34,11 @@ public:
     bool endsCleanly(int timeoutMs);
     QProcess &process();
 
-    static constexpr int NoSettings = -100;
-
 private:
     QTemporaryDir directory;
     QProcess saver;
+    QString userHome;
+    QString userName;
 };
 
 #endif // USERPROCESS_H

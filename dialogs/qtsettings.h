@@ -1,0 +1,22 @@
+#ifndef QTSETTINGS_H
+#define QTSETTINGS_H
+
+#include <QDialog>
+
+class QtVelmora;
+
+// Build and system facts, the live scene and the scene choice, which is
+// stored when the dialog goes away.
+class QtSettings : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit QtSettings(QWidget *parent);
+    ~QtSettings() override;
+
+private:
+    QtVelmora *preview;
+};
+
+#endif // QTSETTINGS_H

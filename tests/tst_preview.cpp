@@ -1,0 +1,192 @@
+#include "render/qvoffscreenscene.h"
+#include "support/previewhost.h"
+#include "support/userprocess.h"
+#include "support/virtualdisplay.h"
+
+#include <QtTest>
+
+// The real executable started as a screensaver host starts it for a preview,
+// inside real X windows of a host program, driven with xdotool.
+namespace {
+
+const QSize hostSize(320, 200);
+
+// The preview shows up as the host's one child, filling it.
+bool waitForPreviewInside(const PreviewHost &host)
+{
+    QElapsedTimer clock;
+    clock.start();
+    do {
+        const QList<PreviewHost::Child> children = host.children();
+        if (children.size() == 1 && children.at(0).geometry == QRect(QPoint(0, 0), hostSize))
+            return true;
+        QTest::qWait(100);
+    } while (clock.elapsed() < 20000);
+    return false;
+}
+
+bool isPlainBlack(const QImage &image)
+{
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qGray(image.pixel(x, y)) > 8)
+                return false;
+    return true;
+}
+
+// The host is black until the first frame arrives.
+QImage waitForPicture(PreviewHost &host)
+{
+    QElapsedTimer clock;
+    clock.start();
+    do {
+        const QImage picture = host.grab();
+        if (!picture.isNull() && !isPlainBlack(picture))
+            return picture;
+        QTest::qWait(200);
+    } while (clock.elapsed() < 30000);
+    return QImage();
+}
+
+double difference(const QImage &a, const QImage &b)
+{
+    const QSize coarse(32, 20);
+    const QImage small = a.scaled(coarse, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QImage other = b.scaled(coarse, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    double sum = 0;
+    for (int y = 0; y < coarse.height(); ++y) {
+        for (int x = 0; x < coarse.width(); ++x) {
+            const QRgb p = small.pixel(x, y);
+            const QRgb q = other.pixel(x, y);
+            sum += qAbs(qRed(p) - qRed(q)) + qAbs(qGreen(p) - qGreen(q)) + qAbs(qBlue(p) - qBlue(q));
+        }
+    }
+    return sum;
+}
+
+// The scene whose frame, coarsely, looks most like the picture; the
+// picture's scene time is unknown, so frames a few seconds in serve.
+int likestScene(const QImage &picture)
+{
+    int likest = -1;
+    double least = 0;
+    for (int mode = 0; mode < 3; ++mode) {
+        QvOffscreenScene scene(mode);
+        const double distance = difference(picture, scene.render(picture.size(), 1.0f));
+        if (likest < 0 || distance < least) {
+            likest = mode;
+            least = distance;
+        }
+    }
+    return likest;
+}
+
+} // namespace
+
+class TestPreview : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void drawsTheChosenSceneInsideTheHost_data();
+    void drawsTheChosenSceneInsideTheHost();
+    void ignoresInputAndEndsWhenTheHostGoes();
+    void endsWithoutAHostWindow_data();
+    void endsWithoutAHostWindow();
+    void runsInAHostThatExportsItsWindow();
+};
+
+void TestPreview::drawsTheChosenSceneInsideTheHost_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::newRow("Aurora") << 0;
+    QTest::newRow("Dawn") << 1;
+    QTest::newRow("Sunset") << 2;
+}
+
+void TestPreview::drawsTheChosenSceneInsideTheHost()
+{
+    QFETCH(int, mode);
+    VirtualDisplay display;
+    QVERIFY(display.isRunning());
+    PreviewHost host(display.environment(), hostSize);
+    QVERIFY(!host.window().isEmpty());
+    UserProcess saver(mode);
+    saver.start(display, {QStringLiteral("/p"), host.window()});
+
+    QVERIFY(waitForPreviewInside(host));
+    const QImage picture = waitForPicture(host);
+    QVERIFY(!picture.isNull());
+    QCOMPARE(likestScene(picture), mode);
+    QVERIFY(host.destroyWindow());
+    QVERIFY(saver.endsCleanly(5000));
+}
+
+void TestPreview::ignoresInputAndEndsWhenTheHostGoes()
+{
+    VirtualDisplay display;
+    QVERIFY(display.isRunning());
+    PreviewHost host(display.environment(), hostSize);
+    UserProcess saver;
+    saver.start(display, {QStringLiteral("/P"), host.window(), QStringLiteral("ignored")});
+    QVERIFY(waitForPreviewInside(host));
+    QVERIFY(!waitForPicture(host).isNull());
+
+    const QString xdotool = QStringLiteral("xdotool");
+    display.run(xdotool, {QStringLiteral("mousemove"), QStringLiteral("--window"), host.window(),
+                          QStringLiteral("100"), QStringLiteral("80")});
+    for (int step = 0; step < 20; ++step)
+        display.run(xdotool, {QStringLiteral("mousemove_relative"), QStringLiteral("--"), QStringLiteral("3"), QStringLiteral("2")});
+    display.run(xdotool, {QStringLiteral("click"), QStringLiteral("1")});
+    display.run(xdotool, {QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("2"), QStringLiteral("3")});
+    display.run(xdotool, {QStringLiteral("key"), QStringLiteral("Escape"), QStringLiteral("a"), QStringLiteral("s")});
+    QTest::qWait(1500);
+    QCOMPARE(saver.process().state(), QProcess::Running);
+
+    QVERIFY(host.destroyWindow());
+    QElapsedTimer sinceDestroyed;
+    sinceDestroyed.start();
+    QVERIFY(saver.endsCleanly(5000));
+    qInfo("The preview ended %lld ms after its host window was destroyed.", sinceDestroyed.elapsed());
+}
+
+void TestPreview::endsWithoutAHostWindow_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("zero") << QStringLiteral("0");
+    QTest::newRow("not a number") << QStringLiteral("0x1267");
+    QTest::newRow("negative") << QStringLiteral("-4711");
+    QTest::newRow("no such window") << QStringLiteral("4194303");
+}
+
+// A handle that never names a window ends the run instead of hanging it.
+void TestPreview::endsWithoutAHostWindow()
+{
+    QFETCH(QString, text);
+    VirtualDisplay display;
+    QVERIFY(display.isRunning());
+    UserProcess saver;
+    saver.start(display, {QStringLiteral("/p"), text});
+    QVERIFY(saver.endsCleanly(20000));
+}
+
+// Beyond the control panel: any X program can lend its window, here the way
+// X screensaver hosts do, with the id in XSCREENSAVER_WINDOW.
+void TestPreview::runsInAHostThatExportsItsWindow()
+{
+    VirtualDisplay display;
+    QVERIFY(display.isRunning());
+    UserProcess installed(0);
+    PreviewHost host(display.environment(), hostSize,
+                     {QStringLiteral("sh"), QStringLiteral("-c"), QStringLiteral("exec \"$0\" /p $((XSCREENSAVER_WINDOW))"),
+                      installed.filePath(QStringLiteral("Velmora7"))});
+    QVERIFY(waitForPreviewInside(host));
+    const QImage picture = waitForPicture(host);
+    QVERIFY(!picture.isNull());
+    QCOMPARE(likestScene(picture), 0);
+    QVERIFY(host.destroyWindow());
+    QCOMPARE(host.waitForCommandEnd(5000), 0);
+}
+
+QTEST_MAIN(TestPreview)
+#include "tst_preview.moc"

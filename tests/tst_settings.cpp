@@ -1,0 +1,205 @@
+#include "dialogs/links.h"
+#include "dialogs/qtabout.h"
+#include "dialogs/qtsettings.h"
+#include "render/qtvelmora.h"
+#include "support/dialogdriver.h"
+#include "support/linkcatcher.h"
+#include "support/recordingtranslator.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QOpenGLShaderProgram>
+#include <QtTest>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int NoSettings = -100;
+
+QString settingsPath()
+{
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/Velmora.ini");
+}
+
+void storeMode(int mode)
+{
+    QFile::remove(settingsPath());
+    if (mode != NoSettings)
+        QSettings(settingsPath(), QSettings::IniFormat).setValue(QStringLiteral("Mode"), mode);
+}
+
+QVariant storedMode()
+{
+    return QSettings(settingsPath(), QSettings::IniFormat).value(QStringLiteral("Mode"));
+}
+
+// The scene programs the preview holds: it builds one each time it loads
+// a scene.
+QList<QOpenGLShaderProgram *> scenePrograms(QtSettings &dialog)
+{
+    return dialog.findChild<QtVelmora *>()->findChildren<QOpenGLShaderProgram *>();
+}
+
+} // namespace
+
+// The settings dialog on its own: what it shows, what it stores and when.
+class TestSettings : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void opensOnTheStoredModeWithoutLoadingAScene_data();
+    void opensOnTheStoredModeWithoutLoadingAScene();
+    void storesTheLastChoiceWhenItGoes_data();
+    void storesTheLastChoiceWhenItGoes();
+    void choosingAModeLoadsItsSceneAtOnce();
+    void offersNoCloseButtonInTheTitleBar();
+    void theTuneLinkOpensTheRecording();
+    void translatesItsOwnWordsOnly();
+};
+
+void TestSettings::init()
+{
+    storeMode(NoSettings);
+}
+
+void TestSettings::opensOnTheStoredModeWithoutLoadingAScene_data()
+{
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("Aurora") << 0 << 0 << "Aurora";
+    QTest::newRow("Dawn") << 1 << 1 << "Dawn";
+    QTest::newRow("Sunset") << 2 << 2 << "Sunset";
+    QTest::newRow("no settings file") << NoSettings << 2 << "Sunset";
+    QTest::newRow("unknown mode") << 7 << -1 << "";
+    QTest::newRow("negative mode") << -1 << -1 << "";
+}
+
+void TestSettings::opensOnTheStoredModeWithoutLoadingAScene()
+{
+    QFETCH(int, stored);
+    QFETCH(int, index);
+    QFETCH(QString, shown);
+    storeMode(stored);
+
+    QtSettings dialog(nullptr);
+    const QComboBox *modeBox = dialog.findChild<QComboBox *>();
+    QCOMPARE(modeBox->currentIndex(), index);
+    QCOMPARE(modeBox->currentText(), shown);
+    // A scene loaded while building the dialog would have left a program
+    // before the preview was ever shown.
+    QVERIFY(scenePrograms(dialog).isEmpty());
+}
+
+void TestSettings::storesTheLastChoiceWhenItGoes_data()
+{
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<QList<int>>("choices");
+    QTest::addColumn<Closing>("closing");
+    QTest::addColumn<int>("kept");
+
+    QTest::newRow("Sunset to Aurora, OK") << 2 << QList<int>{0} << Closing::OkButton << 0;
+    QTest::newRow("changed and changed back") << 1 << QList<int>{2, 0, 1} << Closing::OkButton << 1;
+    QTest::newRow("Escape as OK") << 2 << QList<int>{0} << Closing::Escape << 0;
+    QTest::newRow("Enter presses OK") << 0 << QList<int>{1} << Closing::Enter << 1;
+    QTest::newRow("no settings file, nothing chosen") << NoSettings << QList<int>{} << Closing::Escape << 2;
+    QTest::newRow("unknown mode, nothing chosen") << 7 << QList<int>{} << Closing::OkButton << 7;
+    QTest::newRow("unknown mode, Dawn chosen") << 7 << QList<int>{1} << Closing::Escape << 1;
+}
+
+void TestSettings::storesTheLastChoiceWhenItGoes()
+{
+    QFETCH(int, stored);
+    QFETCH(QList<int>, choices);
+    QFETCH(Closing, closing);
+    QFETCH(int, kept);
+    storeMode(stored);
+
+    QtSettings *dialog = new QtSettings(nullptr);
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    QComboBox *modeBox = dialog->findChild<QComboBox *>();
+    for (int choice : choices)
+        modeBox->setCurrentIndex(choice);
+    closeDialog(dialog, closing);
+    QVERIFY(!dialog->isVisible());
+
+    // Nothing is written before the dialog goes.
+    QCOMPARE(storedMode().toString(), stored == NoSettings ? QString() : QString::number(stored));
+    delete dialog;
+    QCOMPARE(storedMode().toInt(), kept);
+}
+
+void TestSettings::choosingAModeLoadsItsSceneAtOnce()
+{
+    storeMode(2);
+    QtSettings dialog(nullptr);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QTRY_COMPARE(scenePrograms(dialog).size(), 1);
+    const QOpenGLShaderProgram *shown = scenePrograms(dialog).first();
+
+    dialog.findChild<QComboBox *>()->setCurrentIndex(0);
+    QCOMPARE(dialog.findChild<QtVelmora *>()->mode(), 0);
+    QCOMPARE(scenePrograms(dialog).size(), 1);
+    QVERIFY(scenePrograms(dialog).first() != shown);
+    QVERIFY(scenePrograms(dialog).first()->isLinked());
+}
+
+void TestSettings::offersNoCloseButtonInTheTitleBar()
+{
+    QtSettings settings(nullptr);
+    QtAbout about(&settings);
+    for (const QDialog *dialog : {static_cast<QDialog *>(&settings), static_cast<QDialog *>(&about)}) {
+        const Qt::WindowFlags flags = dialog->windowFlags();
+        QCOMPARE(dialog->windowType(), Qt::Dialog);
+        QVERIFY(flags.testFlag(Qt::WindowTitleHint));
+        QVERIFY(flags.testFlag(Qt::WindowSystemMenuHint));
+        QVERIFY(!flags.testFlag(Qt::WindowCloseButtonHint));
+        QVERIFY(!flags.testFlag(Qt::WindowContextHelpButtonHint));
+    }
+}
+
+void TestSettings::theTuneLinkOpensTheRecording()
+{
+    QtSettings dialog(nullptr);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QLabel *tune = labelShowing(dialog, QStringLiteral("Recommended tune"));
+    QVERIFY(tune);
+    QVERIFY(tune->text().contains(QStringLiteral("\u2669 \u266A Recommended tune \u266B \u266C")));
+
+    LinkCatcher links;
+    LinkCatcher::click(tune);
+    QCOMPARE(links.opened(), QList<QUrl>{QUrl(QString::fromLatin1(Links::tune))});
+    QVERIFY(dialog.isVisible());
+}
+
+void TestSettings::translatesItsOwnWordsOnly()
+{
+    RecordingTranslator translator("QtSettings");
+    QCoreApplication::installTranslator(&translator);
+    QtSettings dialog(nullptr);
+    QCoreApplication::removeTranslator(&translator);
+
+    QStringList texts = translator.texts();
+    const QStringList buildTexts{QStringLiteral("Built today, %1"), QStringLiteral("Built yesterday, %1"),
+                                 QStringLiteral("Built on %1, %2 days ago"), QStringLiteral("Built on %1")};
+    QCOMPARE(texts.size(), 5);
+    const auto buildText = std::find_if(texts.begin(), texts.end(),
+                                        [&](const QString &text) { return buildTexts.contains(text); });
+    QVERIFY2(buildText != texts.end(), qPrintable(texts.join(QLatin1Char('|'))));
+    texts.erase(buildText);
+    texts.sort();
+    QCOMPARE(texts, (QStringList{QStringLiteral(" using %1 threads."), QStringLiteral("About..."),
+                                 QStringLiteral("Running on "), QStringLiteral("Settings")}));
+    QCOMPARE(dialog.windowTitle(), RecordingTranslator::translated(QStringLiteral("Settings")));
+    QVERIFY(labelShowing(dialog, RecordingTranslator::translated(QStringLiteral("Running on "))));
+}
+
+QTEST_MAIN(TestSettings)
+#include "tst_settings.moc"

@@ -1,0 +1,112 @@
+#include "support/userprocess.h"
+#include "support/virtualdisplay.h"
+
+#include <QScopeGuard>
+#include <QtTest>
+
+#include <unistd.h>
+
+namespace {
+
+QString fileText(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+// The settings dialog's window with the keyboard on it: without a window
+// manager nothing else gives it the focus.
+QString focusedDialog(const VirtualDisplay &display, const UserProcess &saver)
+{
+    const QStringList windows = saver.waitForWindows(display, 1);
+    if (windows.size() != 1)
+        return QString();
+    display.run(QStringLiteral("xdotool"), {QStringLiteral("windowfocus"), QStringLiteral("--sync"), windows.first()});
+    return windows.first();
+}
+
+void pressKey(const VirtualDisplay &display, const QString &key)
+{
+    display.run(QStringLiteral("xdotool"), {QStringLiteral("key"), key});
+}
+
+} // namespace
+
+// The real executable showing its settings, as a user starts it from a
+// folder of their own or from one they may not write to.
+class TestSettingsEndToEnd : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void showsTheDialogAndStoresBesideTheProgram_data();
+    void showsTheDialogAndStoresBesideTheProgram();
+    void keepsTheChoiceInTheUsersFolderWhenTheProgramsFolderIsReadOnly();
+};
+
+void TestSettingsEndToEnd::showsTheDialogAndStoresBesideTheProgram_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("no argument") << QStringList();
+    QTest::newRow("settings switch with a window") << QStringList{QStringLiteral("/c:4711")};
+    QTest::newRow("preview switch without a window") << QStringList{QStringLiteral("/p")};
+}
+
+void TestSettingsEndToEnd::showsTheDialogAndStoresBesideTheProgram()
+{
+    QFETCH(QStringList, arguments);
+    VirtualDisplay display;
+    QVERIFY(display.isRunning());
+    UserProcess saver;
+    saver.start(display, arguments);
+
+    const QString dialog = focusedDialog(display, saver);
+    QVERIFY(!dialog.isEmpty());
+    QCOMPARE(display.run(QStringLiteral("xdotool"), {QStringLiteral("getwindowname"), dialog}).trimmed(),
+             QByteArray("Settings"));
+    pressKey(display, QStringLiteral("Escape"));
+    QVERIFY(saver.endsCleanly(10000));
+
+    const QString stored = fileText(saver.filePath(QStringLiteral("Velmora.ini")));
+    QVERIFY2(stored.contains(QStringLiteral("[General]")) && stored.contains(QStringLiteral("Mode=2")),
+             qPrintable(stored));
+}
+
+void TestSettingsEndToEnd::keepsTheChoiceInTheUsersFolderWhenTheProgramsFolderIsReadOnly()
+{
+    VirtualDisplay display;
+    QVERIFY(display.isRunning());
+    UserProcess saver;
+    QTemporaryDir home;
+    QVERIFY(QFile::setPermissions(home.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                                                   | QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
+                                                   | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther));
+    QVERIFY(QFile::setPermissions(saver.folder(), QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup
+                                                      | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther));
+    const auto writable = qScopeGuard([&saver] {
+        QFile::setPermissions(saver.folder(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    });
+    // No permission binds root, so as root the program runs as nobody.
+    saver.runAs(home.path(), ::geteuid() == 0 ? QStringLiteral("nobody") : QString());
+    const QString stored = home.path() + QStringLiteral("/.config/Velmora7/Velmora.ini");
+
+    // The mode box has the focus: Up goes from Sunset, the default, to Dawn.
+    saver.start(display, {});
+    QVERIFY(!focusedDialog(display, saver).isEmpty());
+    pressKey(display, QStringLiteral("Up"));
+    pressKey(display, QStringLiteral("Escape"));
+    QVERIFY(saver.endsCleanly(10000));
+    QVERIFY(!QFile::exists(saver.filePath(QStringLiteral("Velmora.ini"))));
+    QVERIFY2(fileText(stored).contains(QStringLiteral("Mode=1")), qPrintable(fileText(stored)));
+
+    // Up again reaches Aurora only when the dialog opened on Dawn.
+    saver.start(display, {});
+    QVERIFY(!focusedDialog(display, saver).isEmpty());
+    pressKey(display, QStringLiteral("Up"));
+    pressKey(display, QStringLiteral("Escape"));
+    QVERIFY(saver.endsCleanly(10000));
+    QVERIFY2(fileText(stored).contains(QStringLiteral("Mode=0")), qPrintable(fileText(stored)));
+}
+
+QTEST_GUILESS_MAIN(TestSettingsEndToEnd)
+#include "tst_settings_e2e.moc"

@@ -1,0 +1,170 @@
+#include "render/qvoffscreenscene.h"
+
+#include <QtTest>
+
+#include <cmath>
+
+namespace {
+
+const int kSunsetMode = 2;
+// The scene shader in the test bundle that declares nothing but iTime.
+const int kClockOnlyMode = 8;
+
+bool isWhite(QRgb pixel)
+{
+    return (pixel & 0xffffff) == 0xffffff;
+}
+
+// The camera's slow roll tilts the horizon by at most 5.7 degrees about the
+// picture's centre, so rows further than this from the middle are surely
+// sky (above) or sea (below).
+double horizonMargin(const QImage &frame, int x)
+{
+    return 0.1 * std::abs(x + 0.5 - frame.width() / 2.0) + 1.0;
+}
+
+bool isSky(const QImage &frame, int x, int y)
+{
+    return y + 0.5 < frame.height() / 2.0 - horizonMargin(frame, x);
+}
+
+bool isSea(const QImage &frame, int x, int y)
+{
+    return y + 0.5 > frame.height() / 2.0 + horizonMargin(frame, x);
+}
+
+// Centre of the white sun disc in image coordinates (y down, pixel edges on
+// whole numbers), from the disc's top and its widest span in the sky.
+QPointF sunCentre(const QImage &frame)
+{
+    int top = frame.height();
+    int left = frame.width();
+    int right = -1;
+    for (int y = 0; y < frame.height(); ++y)
+        for (int x = frame.width() / 4; x < frame.width() * 3 / 4; ++x)
+            // The widest margin of these columns keeps every sea glint out.
+            if (isSky(frame, frame.width() / 4, y) && isWhite(frame.pixel(x, y))) {
+                top = qMin(top, y);
+                left = qMin(left, x);
+                right = qMax(right, x);
+            }
+    const double radius = (right + 1 - left) / 2.0;
+    return QPointF(left + radius, top + radius);
+}
+
+double fractionOfChangedPixels(const QImage &a, const QImage &b, int fromRow, int toRow)
+{
+    int changed = 0;
+    for (int y = fromRow; y < toRow; ++y)
+        for (int x = 0; x < a.width(); ++x)
+            changed += a.pixel(x, y) != b.pixel(x, y);
+    return double(changed) / ((toRow - fromRow) * a.width());
+}
+
+} // namespace
+
+class TestSunset : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+
+    void sunStandsOnTheCentreLineAboveTheHorizon_data();
+    void sunStandsOnTheCentreLineAboveTheHorizon();
+    void horizonCrossesTheMiddleRow();
+    void gradeClipsToBlackAndPureWhite();
+    void wavesAndCloudsMoveWithTime();
+    void sceneDeclaringOnlyTheClockRuns();
+
+private:
+    QvOffscreenScene *scene = nullptr;
+};
+
+void TestSunset::initTestCase()
+{
+    scene = new QvOffscreenScene(kSunsetMode);
+    QVERIFY2(scene->isBuilt(), qPrintable(scene->log()));
+}
+
+void TestSunset::cleanupTestCase()
+{
+    delete scene;
+}
+
+void TestSunset::sunStandsOnTheCentreLineAboveTheHorizon_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<float>("time");
+    QTest::addColumn<double>("heightFromBottom");
+
+    // 0.5 + 0.05 / aspect / 2 of the height, whatever the time.
+    QTest::newRow("16:9") << QSize(320, 180) << 0.0f << 0.5444;
+    QTest::newRow("16:9 later") << QSize(320, 180) << 3.0f << 0.5444;
+    QTest::newRow("16:9 long run") << QSize(320, 180) << 1000.0f << 0.5444;
+    QTest::newRow("4:3") << QSize(320, 240) << 0.0f << 0.5333;
+}
+
+void TestSunset::sunStandsOnTheCentreLineAboveTheHorizon()
+{
+    QFETCH(QSize, size);
+    QFETCH(float, time);
+    QFETCH(double, heightFromBottom);
+
+    const QPointF centre = sunCentre(scene->render(size, time));
+    QVERIFY2(std::abs(centre.x() - size.width() / 2.0) <= 1.0, qPrintable(QString::number(centre.x())));
+    const double measured = 1.0 - centre.y() / size.height();
+    QVERIFY2(std::abs(measured - heightFromBottom) <= 1.5 / size.height(), qPrintable(QString::number(measured)));
+}
+
+// Sky blue never falls to the grade's black point; the troughs' blue does.
+void TestSunset::horizonCrossesTheMiddleRow()
+{
+    const QImage frame = scene->render(QSize(320, 180), 0.0f);
+    for (int x = 0; x < frame.width(); ++x) {
+        bool clippedInSea = false;
+        for (int y = 0; y < frame.height(); ++y) {
+            const bool clipped = qBlue(frame.pixel(x, y)) == 0;
+            QVERIFY2(!(clipped && isSky(frame, x, y)), qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+            clippedInSea = clippedInSea || (clipped && isSea(frame, x, y));
+        }
+        QVERIFY2(clippedInSea, qPrintable(QString::number(x)));
+    }
+}
+
+void TestSunset::gradeClipsToBlackAndPureWhite()
+{
+    const QImage frame = scene->render(QSize(320, 180), 0.0f);
+    int zeros = 0;
+    bool whiteGlint = false;
+    for (int y = 0; y < frame.height(); ++y)
+        for (int x = 0; x < frame.width(); ++x) {
+            const QRgb pixel = frame.pixel(x, y);
+            zeros += (qRed(pixel) == 0) + (qGreen(pixel) == 0) + (qBlue(pixel) == 0);
+            whiteGlint = whiteGlint || (isSea(frame, x, y) && isWhite(pixel));
+        }
+    QVERIFY2(zeros > frame.width() * frame.height() * 3 / 20, qPrintable(QString::number(zeros)));
+    QVERIFY(whiteGlint);
+    // The disc's middle, 0.05 of the half-width above the centre.
+    QVERIFY(isWhite(frame.pixel(frame.width() / 2, frame.height() / 2 - frame.width() / 40)));
+}
+
+void TestSunset::wavesAndCloudsMoveWithTime()
+{
+    const QImage before = scene->render(QSize(320, 180), 0.0f);
+    const QImage after = scene->render(QSize(320, 180), 3.0f);
+    QVERIFY(fractionOfChangedPixels(before, after, 0, 45) > 0.5);
+    QVERIFY(fractionOfChangedPixels(before, after, 135, 180) > 0.5);
+}
+
+void TestSunset::sceneDeclaringOnlyTheClockRuns()
+{
+    QvOffscreenScene clockOnly(kClockOnlyMode);
+    QVERIFY2(clockOnly.isBuilt(), qPrintable(clockOnly.log()));
+    // One unit of scene time is 2000 ms: 7 * 256 + 208.
+    QCOMPARE(clockOnly.render(QSize(16, 9), 1.0f).pixel(8, 4) & 0xffffff, qRgb(208, 7, 0) & 0xffffff);
+}
+
+QTEST_MAIN(TestSunset)
+#include "tst_sunset.moc"

@@ -1,0 +1,92 @@
+// Runs the Win32 host window functions on real windows: a preview pane inside
+// a dialog, as the screensaver control panel has it, and a top-level window
+// that moves into the pane as the preview does.
+#include "platform/hostwindow.h"
+
+#include <windows.h>
+
+#include <cstdio>
+
+namespace {
+
+int failures = 0;
+
+void check(bool passed, const char *what)
+{
+    std::printf("%s: %s\n", passed ? "PASS" : "FAIL", what);
+    std::fflush(stdout);
+    if (!passed)
+        ++failures;
+}
+
+hostwindow::Handle handleOf(HWND window)
+{
+    return reinterpret_cast<hostwindow::Handle>(window);
+}
+
+// Windows of the system's "STATIC" class need no class registration.
+HWND createWindow(DWORD style, RECT frame, HWND parent)
+{
+    return CreateWindowExW(0, L"STATIC", L"", style, frame.left, frame.top, frame.right - frame.left,
+                           frame.bottom - frame.top, parent, nullptr, GetModuleHandleW(nullptr), nullptr);
+}
+
+bool sameClientSize(const hostwindow::ClientSize &size, HWND window)
+{
+    RECT client;
+    return GetClientRect(window, &client) && size.valid && size.width == client.right
+        && size.height == client.bottom;
+}
+
+// The window's top-left corner in the client coordinates of its parent.
+POINT positionInParent(HWND window)
+{
+    RECT frame;
+    GetWindowRect(window, &frame);
+    POINT corner{frame.left, frame.top};
+    ScreenToClient(GetAncestor(window, GA_PARENT), &corner);
+    return corner;
+}
+
+void pumpMessages()
+{
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+}
+
+} // namespace
+
+int main()
+{
+    const HWND dialog = createWindow(WS_OVERLAPPEDWINDOW | WS_VISIBLE, RECT{100, 100, 500, 400}, nullptr);
+    const HWND pane = createWindow(WS_CHILD | WS_VISIBLE | WS_BORDER, RECT{30, 20, 184, 134}, dialog);
+    const HWND preview = createWindow(WS_POPUP | WS_VISIBLE, RECT{250, 180, 410, 300}, nullptr);
+    check(dialog && pane && preview, "the dialog, its preview pane and the preview window exist");
+    pumpMessages();
+
+    check(hostwindow::isWindow(handleOf(pane)), "isWindow is true for the pane");
+    check(!hostwindow::isWindow(0), "isWindow is false for a null handle");
+    check(sameClientSize(hostwindow::clientSize(handleOf(pane)), pane),
+          "clientSize equals the pane's client size");
+    check(sameClientSize(hostwindow::clientSize(handleOf(dialog)), dialog),
+          "clientSize equals the dialog's client size");
+
+    hostwindow::setParent(handleOf(preview), handleOf(pane));
+    pumpMessages();
+    check(GetAncestor(preview, GA_PARENT) == pane, "setParent makes the preview a child of the pane");
+    const POINT corner = positionInParent(preview);
+    check(corner.x == 0 && corner.y == 0, "setParent puts the preview at the pane's client origin");
+    std::printf("      the preview's corner is at (%ld, %ld) in the pane\n", corner.x, corner.y);
+
+    DestroyWindow(dialog);
+    pumpMessages();
+    check(!hostwindow::isWindow(handleOf(pane)), "isWindow is false once the pane is destroyed");
+    check(!hostwindow::isWindow(handleOf(preview)), "the preview went with the pane");
+    check(!hostwindow::clientSize(handleOf(pane)).valid, "clientSize of a destroyed pane is not valid");
+
+    std::printf("%s\n", failures == 0 ? "All host window checks passed" : "Host window checks failed");
+    return failures == 0 ? 0 : 1;
+}

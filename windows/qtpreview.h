@@ -1,0 +1,28 @@
+#ifndef QTPREVIEW_H
+#define QTPREVIEW_H
+
+#include "platform/hostwindow.h"
+#include "render/qtvelmora.h"
+
+// The scene drawn inside a host's window (the screensaver control panel's
+// preview pane): fills the host's client area and ends the application once
+// the host window is gone. Input is left alone.
+class QtPreview : public QtVelmora
+{
+    Q_OBJECT
+
+public:
+    // `text` is the host window's handle in decimal.
+    QtPreview(const QString &text, QWidget *parent);
+
+protected:
+    void timerEvent(QTimerEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+    const hostwindow::Handle hostWindow;
+
+private:
+    bool waitForHost() const;
+};
+
+#endif // QTPREVIEW_H
