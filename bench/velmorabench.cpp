@@ -4,7 +4,8 @@
 // real renderer widget (paint, composition and swap, as on screen) and in the
 // bare offscreen path (one draw into a framebuffer), and prints the median
 // milliseconds per frame, the frames per second and the renderer's overhead
-// as the ratio of the two.
+// as the ratio of the two, and the time from creating the widget to its
+// first frame on screen.
 #include "render/qtvelmora.h"
 #include "render/qvoffscreenscene.h"
 
@@ -53,17 +54,26 @@ double timeOneFrame(QtVelmora &widget)
     return clock.nsecsElapsed() / 1e6;
 }
 
-double rendererMedian(int mode, const QSize &size)
+struct RendererTimes
+{
+    double firstFrame; // from creating the widget to its first frame on screen
+    double median;
+};
+
+RendererTimes rendererTimes(int mode, const QSize &size)
 {
     storeMode(mode);
+    QElapsedTimer sinceCreation;
+    sinceCreation.start();
     QtVelmora widget(nullptr);
     widget.setGeometry(QRect(QPoint(0, 0), size));
     widget.show();
     timeOneFrame(widget); // the first frame also builds the scene
+    const double firstFrame = sinceCreation.nsecsElapsed() / 1e6;
     std::vector<double> samples;
     for (int i = 0; i < frameCount(size); ++i)
         samples.push_back(timeOneFrame(widget));
-    return median(samples);
+    return {firstFrame, median(samples)};
 }
 
 double bareMedian(QvOffscreenScene &scene, const QSize &size)
@@ -90,8 +100,8 @@ int main(int argc, char **argv)
     out << "OpenGL: " << reinterpret_cast<const char *>(glGetString(GL_RENDERER)) << "\n\n";
     probe.doneCurrent();
 
-    out << "| Scene | Size | Renderer ms/frame | Renderer fps | Bare ms/frame | Bare fps | Full / bare |\n";
-    out << "|---|---|---:|---:|---:|---:|---:|\n";
+    out << "| Scene | Size | Renderer ms/frame | Renderer fps | Bare ms/frame | Bare fps | Full / bare | First frame ms |\n";
+    out << "|---|---|---:|---:|---:|---:|---:|---:|\n";
     const QList<QSize> sizes{QSize(640, 360), QSize(1280, 720), QSize(1920, 1080)};
     for (int mode = 0; mode < 3; ++mode) {
         QvOffscreenScene scene(mode);
@@ -99,12 +109,13 @@ int main(int argc, char **argv)
             continue;
         for (const QSize &size : sizes) {
             const double bare = bareMedian(scene, size);
-            const double full = rendererMedian(mode, size);
-            out << QStringLiteral("| %1 | %2×%3 | %4 | %5 | %6 | %7 | %8 |\n")
+            const RendererTimes renderer = rendererTimes(mode, size);
+            const double full = renderer.median;
+            out << QStringLiteral("| %1 | %2×%3 | %4 | %5 | %6 | %7 | %8 | %9 |\n")
                        .arg(QLatin1String(sceneNames[mode])).arg(size.width()).arg(size.height())
                        .arg(full, 0, 'f', 1).arg(1000.0 / full, 0, 'f', 1)
                        .arg(bare, 0, 'f', 1).arg(1000.0 / bare, 0, 'f', 1)
-                       .arg(full / bare, 0, 'f', 2);
+                       .arg(full / bare, 0, 'f', 2).arg(renderer.firstFrame, 0, 'f', 0);
             out.flush();
         }
     }

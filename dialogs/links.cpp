@@ -1,14 +1,21 @@
 #include "dialogs/links.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QUrl>
 
 namespace {
 
+// docs/ beside the program (Windows, the build folder), else the usual
+// documentation folder of a Linux installation.
 QString installedDocument(const QString &relativePath)
 {
-    const QString path = QCoreApplication::applicationDirPath() + QLatin1Char('/') + relativePath;
-    return QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded);
+    const QDir program(QCoreApplication::applicationDirPath());
+    QString folder = program.filePath(QStringLiteral("docs"));
+    if (!QFileInfo::exists(folder))
+        folder = program.filePath(QStringLiteral("../share/doc/Velmora7"));
+    return QUrl::fromLocalFile(QDir::cleanPath(folder) + QLatin1Char('/') + relativePath).toString(QUrl::FullyEncoded);
 }
 
 } // namespace
@@ -17,12 +24,12 @@ namespace Links {
 
 QString projectHome()
 {
-    return installedDocument(QStringLiteral("docs/"));
+    return installedDocument(QString());
 }
 
 QString scenesDocument()
 {
-    return installedDocument(QStringLiteral("docs/scenes.md"));
+    return installedDocument(QStringLiteral("scenes.md"));
 }
 
 QString anchor(const QString &target, const QString &text)

@@ -11,6 +11,7 @@
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QIcon>
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
@@ -36,6 +37,9 @@ QtSettings::QtSettings(QWidget *parent)
     , preview(nullptr)
 {
     setWindowTitle(tr("Settings"));
+    // Windows takes the executable's icon by itself; elsewhere it comes from
+    // the bundle.
+    setWindowIcon(QIcon(QStringLiteral(":/icon/velmora.png")));
 
     QGroupBox *group = newApplicationGroup(this);
     QLabel *built = new QLabel(buildLabelText(buildDate(), QDate::currentDate()), group);

@@ -6,6 +6,7 @@
 #include <QOpenGLBuffer>
 #include <QOpenGLContext>
 #include <QOpenGLFramebufferObject>
+#include <QOpenGLShaderProgram>
 #include <QtTest>
 
 namespace {
@@ -83,6 +84,24 @@ public:
     int count() const { return indexCount; }
 };
 
+// An OpenGL context of the test's own, current while the object lives.
+class CurrentContext
+{
+public:
+    CurrentContext()
+    {
+        surface.create();
+        current = context.create() && context.makeCurrent(&surface);
+    }
+    ~CurrentContext() { context.doneCurrent(); }
+    bool isCurrent() const { return current; }
+
+private:
+    QOffscreenSurface surface;
+    QOpenGLContext context;
+    bool current = false;
+};
+
 template <typename T, std::size_t N>
 QByteArray bytesOf(const T (&values)[N])
 {
@@ -106,6 +125,7 @@ private slots:
     void missingSceneLeavesAnEmptyLogAndAWhiteFrame();
     void compilerLogIsWrittenAsUtf8AndOutlivesARecovery();
     void clockAdvancesHalfAUnitPerSecond();
+    void sceneChangesKeepOneProgram();
     void sizeHintsFollowTheScreenResolution();
     void rectangleBuffersHoldTheTables();
     void rectangleCoversEveryPixelOnce();
@@ -238,6 +258,22 @@ void TestQtVelmora::clockAdvancesHalfAUnitPerSecond()
              qPrintable(QStringLiteral("%1 not in [%2, %3]").arg(ms).arg(renderer.lowerMs).arg(renderer.upperMs)));
 }
 
+void TestQtVelmora::sceneChangesKeepOneProgram()
+{
+    // Built and failed scenes alternate; the sanitizer build also checks that
+    // nothing else they make is left behind.
+    QtVelmora renderer(nullptr);
+    renderer.resize(32, 32);
+    renderer.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&renderer));
+    for (int change = 0; change < 100; ++change) {
+        renderer.setMode(change % 2 ? 8 : 5);
+        renderer.grabFramebuffer();
+    }
+    QCOMPARE(renderer.findChildren<QOpenGLShaderProgram *>().size(), 1);
+    QVERIFY(!isPlainWhite(renderer.grabFramebuffer()));
+}
+
 void TestQtVelmora::sizeHintsFollowTheScreenResolution()
 {
     QtVelmora renderer(nullptr);
@@ -255,11 +291,8 @@ void TestQtVelmora::sizeHintsFollowTheScreenResolution()
 
 void TestQtVelmora::rectangleBuffersHoldTheTables()
 {
-    QOffscreenSurface surface;
-    surface.create();
-    QOpenGLContext context;
-    QVERIFY(context.create());
-    QVERIFY(context.makeCurrent(&surface));
+    const CurrentContext context;
+    QVERIFY(context.isCurrent());
     {
         RectangleProbe rectangle;
         QCOMPARE(rectangle.count(), 0);
@@ -273,16 +306,12 @@ void TestQtVelmora::rectangleBuffersHoldTheTables()
         QCOMPARE(rectangle.indices(), bytesOf(indices));
         QCOMPARE(rectangle.count(), 4);
     }
-    context.doneCurrent();
 }
 
 void TestQtVelmora::rectangleCoversEveryPixelOnce()
 {
-    QOffscreenSurface surface;
-    surface.create();
-    QOpenGLContext context;
-    QVERIFY(context.create());
-    QVERIFY(context.makeCurrent(&surface));
+    const CurrentContext context;
+    QVERIFY(context.isCurrent());
     {
         QOpenGLFramebufferObject target(61, 47);
         target.bind();
@@ -320,7 +349,6 @@ void TestQtVelmora::rectangleCoversEveryPixelOnce()
         glDisable(GL_BLEND);
         target.release();
     }
-    context.doneCurrent();
 }
 
 QTEST_MAIN(TestQtVelmora)

@@ -161,6 +161,8 @@ void TestSettings::offersNoCloseButtonInTheTitleBar()
         QVERIFY(flags.testFlag(Qt::WindowSystemMenuHint));
         QVERIFY(!flags.testFlag(Qt::WindowCloseButtonHint));
         QVERIFY(!flags.testFlag(Qt::WindowContextHelpButtonHint));
+        // The executable's own picture, at the size of the largest icon.
+        QVERIFY(dialog->windowIcon().availableSizes().contains(QSize(256, 256)));
     }
 }
 

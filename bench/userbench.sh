@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# The screensaver as a user runs it, per scene and screen size: peak memory
+# of the process with one full-screen window, and the time from a key press
+# to the end of the process while the scene renders.
+# Usage: bench/userbench.sh [build-folder]   (Xvfb and xdotool must exist)
+set -euo pipefail
+build=$(cd "${1:-build}" && pwd)
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+export LIBGL_ALWAYS_SOFTWARE=1
+
+milliseconds() { echo $(( $(date +%s%N) / 1000000 )); }
+
+echo "| Scene | Screen | Peak memory (MiB) | Key to exit (ms) |"
+echo "|---|---|---:|---:|"
+names=(Aurora Dawn Sunset)
+for size in 640x360 1280x720 1920x1080; do
+    display=$(( 700 + RANDOM % 200 ))
+    while [ -e "/tmp/.X${display}-lock" ]; do display=$(( display + 1 )); done
+    Xvfb ":$display" -noreset -screen 0 "${size}x24" >/dev/null 2>&1 &
+    server=$!
+    export DISPLAY=":$display"
+    for try in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+    for mode in 0 1 2; do
+        cp "$build/Velmora7" "$work/Velmora7"
+        printf '[General]\nMode=%d\n' "$mode" > "$work/Velmora.ini"
+        "$work/Velmora7" /s &
+        saver=$!
+        until xdotool search --onlyvisible --pid "$saver" >/dev/null 2>&1; do sleep 0.1; done
+        sleep 4 # well into rendering
+        peak=$(awk '/VmHWM/ { printf "%.0f", $2 / 1024 }' "/proc/$saver/status")
+        start=$(milliseconds)
+        xdotool key q
+        wait "$saver"
+        echo "| ${names[$mode]} | $size | $peak | $(( $(milliseconds) - start )) |"
+    done
+    kill "$server"
+    wait "$server" 2>/dev/null || true
+done
