@@ -88,8 +88,18 @@ QStringList UserProcess::waitForWindows(const VirtualDisplay &display, int count
 
 bool UserProcess::endsCleanly(int timeoutMs)
 {
-    return saver.waitForFinished(timeoutMs) && saver.exitStatus() == QProcess::NormalExit
-        && saver.exitCode() == 0;
+    // waitForFinished() fails for a process that has already ended, which a
+    // quick exit during an earlier wait of the test's own makes likely.
+    if (saver.state() != QProcess::NotRunning && !saver.waitForFinished(timeoutMs)) {
+        qWarning("the program still runs after %d ms", timeoutMs);
+        return false;
+    }
+    if (saver.exitStatus() != QProcess::NormalExit || saver.exitCode() != 0) {
+        qWarning("the program ended with %s, status %d",
+                 saver.exitStatus() == QProcess::CrashExit ? "a crash" : "an exit", saver.exitCode());
+        return false;
+    }
+    return true;
 }
 
 QProcess &UserProcess::process()
