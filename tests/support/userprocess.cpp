@@ -88,6 +88,10 @@ QStringList UserProcess::waitForWindows(const VirtualDisplay &display, int count
 
 bool UserProcess::endsCleanly(int timeoutMs)
 {
+    if (saver.error() == QProcess::FailedToStart) {
+        qWarning("the program never started");
+        return false;
+    }
     // waitForFinished() fails for a process that has already ended, which a
     // quick exit during an earlier wait of the test's own makes likely.
     if (saver.state() != QProcess::NotRunning && !saver.waitForFinished(timeoutMs)) {
