@@ -4,17 +4,20 @@
 # With no display it runs headless for a few seconds and saves one frame.
 set -euo pipefail
 cd "$(dirname "$0")"
-source tools/packages.sh
+source tools/scripts/provision.sh
+source tools/scripts/display.sh
+source tools/scripts/build.sh
 
 ensure_packages "${BUILD_PACKAGES[@]}"
-configure_and_build
+configure_and_build release
 
 if [ -n "${DISPLAY:-}" ]; then
     exec build/Velmora7 "${@:-/s}"
 fi
 
 ensure_packages "${DISPLAY_PACKAGES[@]}"
-start_virtual_display 1280x720x24
+start_virtual_display -screen 0 1280x720x24
+trap stop_virtual_display EXIT
 build/Velmora7 "${@:-/s}" &
 saver=$!
 sleep 4

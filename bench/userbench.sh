@@ -5,23 +5,19 @@
 # Usage: bench/userbench.sh [build-folder]   (Xvfb and xdotool must exist)
 set -euo pipefail
 build=$(cd "${1:-build}" && pwd)
+source "$(dirname "$0")/../tools/scripts/display.sh"
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+trap 'stop_virtual_display; rm -rf "$work"' EXIT
 export LIBGL_ALWAYS_SOFTWARE=1
 
 milliseconds() { echo $(( $(date +%s%N) / 1000000 )); }
 
 echo "| Scene | Screen | Peak memory (MiB) | Key to exit (ms) |"
 echo "|---|---|---:|---:|"
-names=(Aurora Dawn Sunset)
+mapfile -t names < <(QT_QPA_PLATFORM=offscreen "$build/velmora-frame" --list)
 for size in 640x360 1280x720 1920x1080; do
-    display=$(( 700 + RANDOM % 200 ))
-    while [ -e "/tmp/.X${display}-lock" ]; do display=$(( display + 1 )); done
-    Xvfb ":$display" -noreset -screen 0 "${size}x24" >/dev/null 2>&1 &
-    server=$!
-    export DISPLAY=":$display"
-    for try in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-    for mode in 0 1 2; do
+    start_virtual_display -screen 0 "${size}x24"
+    for mode in "${!names[@]}"; do
         cp "$build/Velmora7" "$work/Velmora7"
         printf '[General]\nMode=%d\n' "$mode" > "$work/Velmora.ini"
         "$work/Velmora7" /s &
@@ -34,6 +30,5 @@ for size in 640x360 1280x720 1920x1080; do
         wait "$saver"
         echo "| ${names[$mode]} | $size | $peak | $(( $(milliseconds) - start )) |"
     done
-    kill "$server"
-    wait "$server" 2>/dev/null || true
+    stop_virtual_display
 done

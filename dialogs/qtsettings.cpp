@@ -5,6 +5,7 @@
 #include "dialogs/links.h"
 #include "dialogs/qtabout.h"
 #include "render/qtvelmora.h"
+#include "render/scenetable.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -49,9 +50,8 @@ QtSettings::QtSettings(QWidget *parent)
     preview = new QtVelmora(this);
     QLabel *modeLabel = new QLabel(QStringLiteral("Mode:"), group);
     QComboBox *modeBox = new QComboBox(group);
-    modeBox->addItem(QStringLiteral("Aurora"));
-    modeBox->addItem(QStringLiteral("Dawn"));
-    modeBox->addItem(QStringLiteral("Sunset"));
+    for (int mode = 0; mode < sceneCount; ++mode)
+        modeBox->addItem(sceneDisplayName(mode));
     modeBox->setCurrentIndex(preview->mode());
     // Connected only now, so that building the dialog never reloads the scene.
     connect(modeBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this,

@@ -1,7 +1,7 @@
 #include "render/qtvelmora.h"
 
 #include "render/qvgeometryrectangle.h"
-#include "render/scenefiles.h"
+#include "render/scenetable.h"
 #include "render/scenesettings.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
 #include "render/qvoffscreenscene.h"
 
 #include "render/qvgeometryrectangle.h"
-#include "render/scenefiles.h"
+#include "render/scenetable.h"
 
 #include <QElapsedTimer>
 #include <QOpenGLFramebufferObject>

@@ -6,7 +6,7 @@
 
 namespace {
 
-const QString SourceFolder = QStringLiteral(VELMORA_SOURCE_DIR "/resources");
+const QString SourceFolder = QStringLiteral(VELMORA_SOURCE_DIR);
 
 QByteArray contents(const QString &path)
 {
@@ -30,8 +30,8 @@ private slots:
 void TestIcon::committedIconIsTheGeneratorsOutput()
 {
     QCOMPARE(filesDifferingFromGenerator(QStringLiteral(VELMORA_ICON_TOOL), SourceFolder,
-                                         {QStringLiteral("velmora.ico"), QStringLiteral("icon/velmora-256.png"),
-                                          QStringLiteral("icon/velmora-48.png"), QStringLiteral("icon/velmora-16.png")}),
+                                         {QStringLiteral("packaging/windows/velmora.ico"), QStringLiteral("resources/icons/velmora-256.png"),
+                                          QStringLiteral("resources/icons/velmora-48.png"), QStringLiteral("resources/icons/velmora-16.png")}),
              QStringList());
 }
 
@@ -39,7 +39,7 @@ void TestIcon::committedIconIsTheGeneratorsOutput()
 // transparent corners around an opaque screen.
 void TestIcon::iconFileHoldsSixSizes()
 {
-    QImageReader reader(SourceFolder + QStringLiteral("/velmora.ico"), "ico");
+    QImageReader reader(SourceFolder + QStringLiteral("/packaging/windows/velmora.ico"), "ico");
     QCOMPARE(reader.imageCount(), 6);
     QList<int> sizes;
     do {
@@ -54,7 +54,7 @@ void TestIcon::iconFileHoldsSixSizes()
 
 void TestIcon::largestIconIsStoredAsPng()
 {
-    const QByteArray icon = contents(SourceFolder + QStringLiteral("/velmora.ico"));
+    const QByteArray icon = contents(SourceFolder + QStringLiteral("/packaging/windows/velmora.ico"));
     QVERIFY(icon.size() > 6 + 16);
     // The first directory entry: width and height 0 mean 256, then 32 bits.
     const auto *entry = reinterpret_cast<const uchar *>(icon.constData()) + 6;
@@ -62,7 +62,7 @@ void TestIcon::largestIconIsStoredAsPng()
     QCOMPARE(int(entry[1]), 0);
     QCOMPARE(qFromLittleEndian<quint16>(entry + 6), quint16(32));
     const QByteArray stored = icon.mid(qFromLittleEndian<quint32>(entry + 12), qFromLittleEndian<quint32>(entry + 8));
-    QCOMPARE(stored, contents(SourceFolder + QStringLiteral("/icon/velmora-256.png")));
+    QCOMPARE(stored, contents(SourceFolder + QStringLiteral("/resources/icons/velmora-256.png")));
 }
 
 void TestIcon::windowIconIsBundled()
@@ -70,7 +70,7 @@ void TestIcon::windowIconIsBundled()
     const QImage icon(QStringLiteral(":/icon/velmora.png"));
     QCOMPARE(icon.size(), QSize(256, 256));
     QVERIFY(icon.hasAlphaChannel());
-    QCOMPARE(icon, QImage(SourceFolder + QStringLiteral("/icon/velmora-256.png")));
+    QCOMPARE(icon, QImage(SourceFolder + QStringLiteral("/resources/icons/velmora-256.png")));
 }
 
 QTEST_GUILESS_MAIN(TestIcon)

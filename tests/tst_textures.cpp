@@ -91,7 +91,7 @@ private slots:
 void TestTextures::committedTexturesAreTheGeneratorsOutput()
 {
     QCOMPARE(filesDifferingFromGenerator(QStringLiteral(VELMORA_TEXTURES_TOOL),
-                                         QStringLiteral(VELMORA_SOURCE_DIR "/resources/texture"),
+                                         QStringLiteral(VELMORA_SOURCE_DIR "/resources/textures"),
                                          {QStringLiteral("noise.png"), QStringLiteral("lichen.png")}),
              QStringList());
 }

@@ -1,17 +1,12 @@
 // velmora-frame: renders one frame of a scene to a PNG file.
 #include "render/qvoffscreenscene.h"
+#include "render/scenetable.h"
 
 #include <QCommandLineParser>
 #include <QGuiApplication>
 #include <QTextStream>
 
 namespace {
-
-int sceneMode(const QString &name)
-{
-    return QStringList{QStringLiteral("aurora"), QStringLiteral("dawn"), QStringLiteral("sunset")}
-        .indexOf(name.toLower());
-}
 
 QSize parseSize(const QString &text)
 {
@@ -36,14 +31,23 @@ int main(int argc, char **argv)
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Renders one frame of a Velmora7 scene to a PNG file."));
     parser.addHelpOption();
-    const QCommandLineOption scene(QStringLiteral("scene"), QStringLiteral("aurora, dawn or sunset."), QStringLiteral("name"), QStringLiteral("sunset"));
+    QStringList names;
+    for (int mode = 0; mode < sceneCount; ++mode)
+        names << sceneName(mode);
+    const QCommandLineOption list(QStringLiteral("list"), QStringLiteral("Prints the scenes' names in mode order."));
+    const QCommandLineOption scene(QStringLiteral("scene"), names.join(QStringLiteral(", ")) + QLatin1Char('.'), QStringLiteral("name"),
+                                   names.last());
     const QCommandLineOption size(QStringLiteral("size"), QStringLiteral("Frame size, WIDTHxHEIGHT."), QStringLiteral("size"), QStringLiteral("1280x720"));
     const QCommandLineOption time(QStringLiteral("time"), QStringLiteral("Scene time (iTime)."), QStringLiteral("t"), QStringLiteral("0"));
     const QCommandLineOption out(QStringLiteral("out"), QStringLiteral("PNG file to write."), QStringLiteral("file"));
-    parser.addOptions({scene, size, time, out});
+    parser.addOptions({list, scene, size, time, out});
     parser.process(application);
+    if (parser.isSet(list)) {
+        QTextStream(stdout) << names.join(QLatin1Char('\n')) << '\n';
+        return 0;
+    }
 
-    const int mode = sceneMode(parser.value(scene));
+    const int mode = sceneModeNamed(parser.value(scene));
     const QSize frameSize = parseSize(parser.value(size));
     bool timeOk = false;
     const float t = parser.value(time).toFloat(&timeOk);

@@ -1,6 +1,6 @@
 // velmora-icon: draws the application icon, a small monitor showing a sunset
-// over the sea, and writes velmora.ico and icon/velmora-<size>.png into a
-// folder. Every size is drawn at its own resolution so that the small ones
+// over the sea, and writes packaging/windows/velmora.ico and
+// resources/icons/velmora-<size>.png under the source folder. Every size is drawn at its own resolution so that the small ones
 // keep crisp edges.
 #include <QBuffer>
 #include <QDataStream>
@@ -183,13 +183,14 @@ bool write(const QString &path, const QByteArray &bytes)
 int main(int argc, char **argv)
 {
     if (argc != 2) {
-        QTextStream(stderr) << "usage: velmora-icon FOLDER\n"
-                               "Writes velmora.ico and icon/velmora-<size>.png into FOLDER.\n";
+        QTextStream(stderr) << "usage: velmora-icon SOURCE_FOLDER\n"
+                               "Writes packaging/windows/velmora.ico and resources/icons/velmora-<size>.png.\n";
         return 2;
     }
     const QDir folder(QString::fromLocal8Bit(argv[1]));
-    bool written = folder.mkpath(QStringLiteral("icon")) && write(folder.filePath(QStringLiteral("velmora.ico")), icoFile());
+    bool written = folder.mkpath(QStringLiteral("packaging/windows")) && folder.mkpath(QStringLiteral("resources/icons"))
+        && write(folder.filePath(QStringLiteral("packaging/windows/velmora.ico")), icoFile());
     for (const int size : PngSizes)
-        written = written && write(folder.filePath(QStringLiteral("icon/velmora-%1.png").arg(size)), png(drawIcon(size)));
+        written = written && write(folder.filePath(QStringLiteral("resources/icons/velmora-%1.png").arg(size)), png(drawIcon(size)));
     return written ? 0 : 1;
 }

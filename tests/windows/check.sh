@@ -28,20 +28,20 @@ wine=$(command -v wine64 || command -v wine || echo /usr/lib/wine/wine64)
 [ -x "$wine" ] || fail "Wine is not installed (package wine64)"
 wineserver=$(command -v wineserver || echo "$(dirname "$wine")/wineserver")
 
+source "$source_dir/tools/scripts/display.sh"
 work=$(mktemp -d)
-xvfb_pid=
 cleanup() {
     if [ -d "$work/prefix" ]; then
         WINEPREFIX="$work/prefix" "$wineserver" -k >/dev/null 2>&1 || true
     fi
-    [ -z "$xvfb_pid" ] || kill "$xvfb_pid" 2>/dev/null || true
+    stop_virtual_display
     rm -rf "$work"
 }
 trap cleanup EXIT
 
-step "Compiling resources/velmora.rc"
-x86_64-w64-mingw32-windres -O res "$source_dir/resources/velmora.rc" -o "$work/velmora.res" \
-    || fail "windres could not compile resources/velmora.rc"
+step "Compiling packaging/windows/velmora.rc"
+x86_64-w64-mingw32-windres -O res "$source_dir/packaging/windows/velmora.rc" -o "$work/velmora.res" \
+    || fail "windres could not compile packaging/windows/velmora.rc"
 
 step "Checking the icon group and the version record"
 python3 "$here/rescheck.py" "$work/velmora.res" || fail "the compiled resources are not as they should be"
@@ -54,15 +54,7 @@ x86_64-w64-mingw32-g++ -std=c++17 -static -Wall -Wextra -Wpedantic -Werror -I"$s
 
 step "Running the host window check under Wine"
 # A private X server: Wine's windows stay off everyone else's display.
-Xvfb -displayfd 3 -nolisten tcp -noreset -screen 0 1024x768x24 3>"$work/display" >/dev/null 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
-    sleep 0.1
-done
-[ -s "$work/display" ] || fail "the virtual X server did not start"
-DISPLAY=":$(cat "$work/display")"
-export DISPLAY
+start_virtual_display -screen 0 1024x768x24 || fail "the virtual X server did not start"
 export WINEPREFIX="$work/prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 # Setting up a fresh prefix takes Wine a minute or two.
 timeout 300 "$wine" wineboot -i >/dev/null 2>&1 || fail "Wine could not set up its prefix"

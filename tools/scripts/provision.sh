@@ -1,0 +1,29 @@
+# Provisioning: installs the Debian packages a step needs, when any is missing.
+# Sourced by run.sh, test.sh and build-windows.sh.
+
+BUILD_PACKAGES=(build-essential cmake ninja-build pkg-config qtbase5-dev qtbase5-dev-tools
+                qttools5-dev qttools5-dev-tools qttranslations5-l10n
+                libgl-dev libxcb1-dev libgl1-mesa-dri)
+QT6_PACKAGES=(qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev qt6-tools-dev qt6-tools-dev-tools
+              qt6-l10n-tools qt6-translations-l10n libgl1-mesa-dev)
+DISPLAY_PACKAGES=(xvfb xauth xdotool xclip x11-utils x11-xserver-utils)
+FUZZ_PACKAGES=(clang libclang-rt-14-dev)
+# The Windows program: MinGW-w64 with the posix thread model, the tools to
+# fetch and unpack Debian's Qt source, and Wine to run the result.
+WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
+                  dpkg-dev perl python3 wine64)
+
+ensure_packages() {
+    local missing=()
+    local package
+    for package in "$@"; do
+        dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" \
+            || missing+=("$package")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    echo "Installing: ${missing[*]}"
+    local sudo=()
+    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+    "${sudo[@]}" apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}

@@ -1,0 +1,114 @@
+# The static Qt for Windows, cross-built with MinGW-w64 from Debian's own Qt
+# source package. It takes half an hour on two cores, so it lives in a cache
+# outside the work tree, keyed by version and options, and counts as built
+# only once its stamp is written: an interrupted build is started afresh.
+# Sourced by build-windows.sh.
+
+WINDOWS_QT_SOURCE_PACKAGE=qtbase-opensource-src
+WINDOWS_QT_TRANSLATIONS_PACKAGE=qttranslations-opensource-src
+WINDOWS_QT_CACHE="${XDG_CACHE_HOME:-$HOME/.cache}/velmora7"
+# Only what the program uses: core, gui, widgets, the Windows platform plugin
+# and styles. No tablet support: Debian's repack drops the header it needs.
+WINDOWS_QT_OPTIONS=(-release -static -static-runtime -optimize-size -opengl desktop
+    -nomake examples -nomake tests -no-dbus -no-icu -no-openssl -qt-zlib -qt-libpng
+    -no-libjpeg -no-gif -no-ico -qt-pcre -qt-freetype -qt-harfbuzz
+    -no-sql-sqlite -no-sql-odbc -no-feature-sql -no-feature-network -no-feature-xml
+    -no-feature-concurrent -no-feature-testlib -no-feature-printer -no-feature-vulkan
+    -no-feature-tabletevent -no-direct2d -make libs -make tools)
+
+# A folder of x86_64-w64-mingw32-* links to the posix thread model
+# compilers, so Qt's CROSS_COMPILE prefix finds them without changing the
+# system's alternatives. Prints the prefix.
+windows_toolchain_prefix() {
+    local bin="$WINDOWS_QT_CACHE/mingw-posix/bin"
+    mkdir -p "$bin"
+    local tool
+    for tool in gcc g++ cpp; do
+        ln -sf "/usr/bin/x86_64-w64-mingw32-$tool-posix" "$bin/x86_64-w64-mingw32-$tool"
+    done
+    for tool in ar as ld nm objcopy objdump ranlib strip windres dlltool; do
+        ln -sf "/usr/bin/x86_64-w64-mingw32-$tool" "$bin/x86_64-w64-mingw32-$tool"
+    done
+    echo "$bin/x86_64-w64-mingw32-"
+}
+
+# Debian's source packages come through a private apt configuration: the
+# system's own sources stay as they are.
+private_apt() {
+    local apt="$WINDOWS_QT_CACHE/apt"
+    if [ ! -d "$apt/lists" ]; then
+        mkdir -p "$apt/sources.list.d" "$apt/lists/partial"
+        echo "deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] http://deb.debian.org/debian bookworm main" \
+            > "$apt/sources.list.d/bookworm-src.list"
+    fi
+    local options=(-o "Dir::Etc::SourceList=/dev/null" -o "Dir::Etc::SourceParts=$apt/sources.list.d"
+                   -o "Dir::State::Lists=$apt/lists")
+    [ -n "$(ls "$apt/lists" | grep -v partial)" ] || apt-get "${options[@]}" update -qq >&2
+    "$1" "${options[@]}" "${@:2}"
+}
+
+# Downloads and unpacks a Debian source package into ./source.
+fetch_debian_source() {
+    private_apt apt-get source --download-only "$1"
+    dpkg-source --no-check -x "$1"_*.dsc source
+}
+
+windows_qt_key() {
+    local version
+    version=$(private_apt apt-cache showsrc "$WINDOWS_QT_SOURCE_PACKAGE" | awk '/^Version:/ {print $2; exit}')
+    [ -n "$version" ] || { echo "Debian's Qt source is not available" >&2; return 1; }
+    echo "qt-${version}-$(printf '%s\n' "${WINDOWS_QT_OPTIONS[@]}" | sha1sum | cut -c1-10)"
+}
+
+# Builds the static Qt when the cache has none; prints its folder.
+ensure_windows_qt() {
+    local key
+    key=$(windows_qt_key) || return 1
+    local prefix="$WINDOWS_QT_CACHE/$key"
+    if [ -f "$prefix/.complete" ]; then
+        echo "$prefix"
+        return 0
+    fi
+    local cross
+    cross=$(windows_toolchain_prefix)
+    local work="$WINDOWS_QT_CACHE/work-$key"
+    rm -rf "$prefix" "$work"
+    mkdir -p "$work"
+    echo "Building Qt for Windows into $prefix (about 40 minutes on two cores)" >&2
+    (
+        cd "$work"
+        fetch_debian_source "$WINDOWS_QT_SOURCE_PACKAGE" >&2
+        # Unused functions and data drop out at the program's link.
+        printf '%s\n' 'QMAKE_CFLAGS += -ffunction-sections -fdata-sections' \
+            'QMAKE_CXXFLAGS += -ffunction-sections -fdata-sections' >> source/mkspecs/win32-g++/qmake.conf
+        mkdir build && cd build
+        ../source/configure -opensource -confirm-license -prefix "$prefix" \
+            -xplatform win32-g++ -device-option CROSS_COMPILE="$cross" \
+            "${WINDOWS_QT_OPTIONS[@]}" >&2
+        make -j"$(nproc)" >&2
+        make install >&2
+    ) || { echo "The Qt build for Windows failed; its work folder is $work" >&2; return 1; }
+    touch "$prefix/.complete"
+    rm -rf "$work"
+    echo "$prefix"
+}
+
+# The Qt's own translations, compiled for the Windows program from Debian's
+# translations source package (Linux takes them from the system).
+ensure_windows_qt_translations() {
+    local folder="$WINDOWS_QT_CACHE/qttranslations"
+    if [ ! -f "$folder/.complete" ]; then
+        rm -rf "$folder" && mkdir -p "$folder"
+        (cd "$folder" && fetch_debian_source "$WINDOWS_QT_TRANSLATIONS_PACKAGE" >&2) || return 1
+        touch "$folder/.complete"
+    fi
+    echo "$folder/source/translations"
+}
+
+# The Windows program against the cached Qt: the windows preset.
+build_windows_program() {
+    VELMORA_WINDOWS_QT=$(ensure_windows_qt)
+    VELMORA_QT_TRANSLATIONS=$(ensure_windows_qt_translations)
+    export VELMORA_WINDOWS_QT VELMORA_QT_TRANSLATIONS
+    configure_and_build windows
+}
