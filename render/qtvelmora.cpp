@@ -1,14 +1,12 @@
 #include "render/qtvelmora.h"
 
 #include "render/qvgeometryrectangle.h"
-#include "render/scenetable.h"
+#include "render/scenepipeline.h"
 #include "render/scenesettings.h"
 
-#include <QDir>
+#include <QCoreApplication>
+#include <QDebug>
 #include <QElapsedTimer>
-#include <QFile>
-#include <QFileInfo>
-#include <QImage>
 #include <QOpenGLShaderProgram>
 #include <QOpenGLTexture>
 
@@ -36,8 +34,8 @@ void release(T *&field)
 
 QtVelmora::QtVelmora(QWidget *parent)
     : QOpenGLWidget(parent)
-    , settingsPath(sceneDataDirectory() + QStringLiteral("/Velmora.ini"))
-    , logPath(QFileInfo(settingsPath).absolutePath() + QStringLiteral("/Velmora.log"))
+    , settingsPath(settingsPathInUse())
+    , logPath(QCoreApplication::applicationDirPath() + QStringLiteral("/Velmora.log"))
     , currentMode(2)
     , clock(nullptr)
     , geometry(nullptr)
@@ -79,7 +77,14 @@ void QtVelmora::loadSettings()
 
 void QtVelmora::saveSettings()
 {
-    writeSceneMode(settingsPath, currentMode);
+    const QString written = writeSceneMode(settingsPath, currentMode);
+    // A choice is never lost silently.
+    if (written.isEmpty())
+        writeFailureLog(QStringLiteral("The scene choice %1 could not be saved to %2 or %3.")
+                            .arg(currentMode)
+                            .arg(settingsPath, userSettingsPath()));
+    else
+        settingsPath = written;
 }
 
 void QtVelmora::initializeGL()
@@ -92,71 +97,64 @@ void QtVelmora::initializeGL()
     startTimer(25);
 }
 
-void QtVelmora::setupProjection()
+// The framebuffer has the device pixels of a scaled screen; the scene is
+// computed for those, as the same window would get unscaled. The rounding
+// is the widget's own for its framebuffer.
+QSize QtVelmora::pixelSize() const
 {
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    glOrtho(0, width(), 0, height(), -1.0, 1.0);
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
+    return size() * devicePixelRatioF();
 }
 
-void QtVelmora::resizeGL(int width, int height)
+void QtVelmora::setupProjection()
 {
-    glViewport(0, 0, width, height);
+    ScenePipeline::setupProjection(pixelSize());
+}
+
+void QtVelmora::resizeGL(int, int)
+{
     setupProjection();
 }
 
 void QtVelmora::paintGL()
 {
+    // The widget resets the viewport before each frame, truncating a
+    // fractional device size: set it again as the scene computes it.
+    setupProjection();
     // A scene that failed to build has no uniforms to set; asking an unlinked
     // program for them only floods the console with warnings.
     if (program->isLinked())
         setUniforms();
     texture->bind(0);
-
-    glPushMatrix();
-    glScaled(width(), height(), 1.0);
-    glTranslated(0.5, 0.5, 0.0);
-    geometry->render();
-    glPopMatrix();
+    ScenePipeline::drawRectangle(geometry, pixelSize());
 }
 
 void QtVelmora::setUniforms()
 {
-    program->setUniformValue("iHeight", float(height()));
-    program->setUniformValue("iTime", float(clock->elapsed()) * 0.0005f);
-    program->setUniformValue("iWidth", float(width()));
-    program->setUniformValue("iChannel0", 0);
+    ScenePipeline::setUniforms(program, pixelSize(), ScenePipeline::sceneTime(clock->elapsed()));
 }
 
 void QtVelmora::loadScene()
 {
     makeCurrent();
 
-    replace(texture, new QOpenGLTexture(QImage(sceneTexturePath(currentMode))));
+    replace(texture, ScenePipeline::newTexture(currentMode));
 
     if (program)
         program->release();
     replace(program, new QOpenGLShaderProgram(this));
-
-    const bool built = program->create()
-        && program->addShaderFromSourceFile(QOpenGLShader::Vertex, QStringLiteral(":/vertex.glsl"))
-        && program->addShaderFromSourceFile(QOpenGLShader::Fragment, sceneFragmentPath(currentMode))
-        && program->bind()
-        && program->link();
-    if (!built)
+    if (!ScenePipeline::build(program, currentMode))
         writeFailureLog(program->log());
 }
 
 void QtVelmora::writeFailureLog(const QString &log)
 {
-    QDir().mkpath(QFileInfo(logPath).absolutePath());
-    QFile *file = new QFile(logPath, this);
-    file->open(QIODevice::WriteOnly);
-    file->write(log.toUtf8());
-    file->close();
-    delete file;
+    // Beside the program when its folder takes it, else the user's folder;
+    // with neither, the debug output is the last place left.
+    const QString written = writeSceneLog(log.toUtf8());
+    if (written.isEmpty())
+        qWarning().noquote() << "Velmora.log could not be written:" << log;
+    else
+        logPath = written;
 }
 
 void QtVelmora::timerEvent(QTimerEvent *event)

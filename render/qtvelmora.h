@@ -35,6 +35,7 @@ protected:
 private:
     void loadSettings();
     void loadScene();
+    QSize pixelSize() const;
     void setupProjection();
     void setUniforms();
     void writeFailureLog(const QString &log);

@@ -1,7 +1,7 @@
 #include "render/qvoffscreenscene.h"
 
 #include "render/qvgeometryrectangle.h"
-#include "render/scenetable.h"
+#include "render/scenepipeline.h"
 
 #include <QElapsedTimer>
 #include <QOpenGLFramebufferObject>
@@ -21,11 +21,9 @@ QvOffscreenScene::QvOffscreenScene(int mode, QObject *parent)
 
     geometry = new QvGeometryRectangle(this);
     geometry->initialize();
-    texture = new QOpenGLTexture(QImage(sceneTexturePath(mode)));
+    texture = ScenePipeline::newTexture(mode);
     program = new QOpenGLShaderProgram(this);
-    program->addShaderFromSourceFile(QOpenGLShader::Vertex, QStringLiteral(":/vertex.glsl"))
-        && program->addShaderFromSourceFile(QOpenGLShader::Fragment, sceneFragmentPath(mode))
-        && program->link();
+    ScenePipeline::build(program, mode);
 }
 
 QvOffscreenScene::~QvOffscreenScene()
@@ -63,14 +61,7 @@ void QvOffscreenScene::bindTarget(const QSize &size)
         target = new QOpenGLFramebufferObject(size);
     }
     target->bind();
-    glViewport(0, 0, size.width(), size.height());
-
-    // The unit rectangle fills this projection exactly.
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    glOrtho(-0.5, 0.5, -0.5, 0.5, -1.0, 1.0);
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
+    ScenePipeline::setupProjection(size);
 }
 
 double QvOffscreenScene::draw(const QSize &size, float time)
@@ -78,13 +69,13 @@ double QvOffscreenScene::draw(const QSize &size, float time)
     bindTarget(size);
     QElapsedTimer clock;
     clock.start();
+    // Unlike the widget's context, this one may have drawn with another
+    // program in between.
     program->bind();
-    program->setUniformValue("iHeight", float(size.height()));
-    program->setUniformValue("iTime", time);
-    program->setUniformValue("iWidth", float(size.width()));
+    if (program->isLinked())
+        ScenePipeline::setUniforms(program, size, time);
     texture->bind(0);
-    program->setUniformValue("iChannel0", 0);
-    geometry->render();
+    ScenePipeline::drawRectangle(geometry, size);
     glFinish();
     return clock.nsecsElapsed() / 1e6;
 }

@@ -1,34 +1,55 @@
 #include "render/scenesettings.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
-#include <QTemporaryFile>
 
 namespace {
 
-bool canWrite(const QString &path)
+QString besideProgram(const QString &name)
 {
-    if (QFileInfo::exists(path)) {
-        QFile file(path);
-        return file.open(QIODevice::ReadWrite);
-    }
-    QTemporaryFile probe(QFileInfo(path).absolutePath() + QStringLiteral("/XXXXXX.probe"));
-    return probe.open();
+    return QCoreApplication::applicationDirPath() + QLatin1Char('/') + name;
+}
+
+QString inUserFolder(const QString &name)
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + QLatin1Char('/') + name;
+}
+
+bool tryWriteMode(const QString &path, int mode)
+{
+    // A read-only file is the administrator's to keep: the settings class
+    // would replace it through its folder all the same.
+    if (QFileInfo::exists(path) && !QFileInfo(path).isWritable())
+        return false;
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QSettings settings(path, QSettings::IniFormat);
+    settings.setValue(QStringLiteral("Mode"), mode);
+    settings.sync();
+    return settings.status() == QSettings::NoError;
+}
+
+bool tryWriteFile(const QString &path, const QByteArray &text)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(text) == text.size() && file.flush();
 }
 
 } // namespace
 
-// An installed copy usually sits in a folder the user cannot write; keeping
-// the settings only there would forget every choice.
-QString sceneDataDirectory()
+QString userSettingsPath()
 {
-    const QString applicationDirectory = QCoreApplication::applicationDirPath();
-    if (canWrite(applicationDirectory + QStringLiteral("/Velmora.ini")))
-        return applicationDirectory;
-    return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+    return inUserFolder(QStringLiteral("Velmora.ini"));
+}
+
+QString settingsPathInUse()
+{
+    const QString user = userSettingsPath();
+    return QFileInfo::exists(user) ? user : besideProgram(QStringLiteral("Velmora.ini"));
 }
 
 int readSceneMode(const QString &path, int mode)
@@ -39,8 +60,21 @@ int readSceneMode(const QString &path, int mode)
     return settings.value(QStringLiteral("Mode"), QVariant()).toInt();
 }
 
-void writeSceneMode(const QString &path, int mode)
+QString writeSceneMode(const QString &path, int mode)
 {
-    QSettings settings(path, QSettings::IniFormat);
-    settings.setValue(QStringLiteral("Mode"), mode);
+    if (tryWriteMode(path, mode))
+        return path;
+    const QString user = userSettingsPath();
+    if (user != path && tryWriteMode(user, mode))
+        return user;
+    return QString();
+}
+
+QString writeSceneLog(const QByteArray &text)
+{
+    for (const QString &path : {besideProgram(QStringLiteral("Velmora.log")), inUserFolder(QStringLiteral("Velmora.log"))}) {
+        if (tryWriteFile(path, text))
+            return path;
+    }
+    return QString();
 }

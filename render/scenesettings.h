@@ -1,14 +1,32 @@
 #ifndef SCENESETTINGS_H
 #define SCENESETTINGS_H
 
+#include <QByteArray>
 #include <QString>
 
-// The folder of Velmora.ini and Velmora.log: beside the executable when the
-// settings can be kept there, otherwise the user's own configuration folder.
-QString sceneDataDirectory();
+// Where the scene choice and the failure log live. An administrator may put
+// a Velmora.ini beside the program, in a folder users cannot write, to set
+// everyone's scene; a user's own choice goes to their configuration folder
+// once the file beside the program cannot take it.
+
+// Velmora.ini in the user's configuration folder.
+QString userSettingsPath();
+
+// The settings file in use: the user's own when it exists, otherwise the
+// one beside the program.
+QString settingsPathInUse();
 
 // The "Mode" stored in the INI file at `path`; `mode` when there is no file.
 int readSceneMode(const QString &path, int mode);
-void writeSceneMode(const QString &path, int mode);
+
+// Writes the mode to `path`; when that fails, to the user's own file. The
+// file that was there is never damaged: a failed write leaves it as it was.
+// Returns the path written, or an empty string when neither could be.
+QString writeSceneMode(const QString &path, int mode);
+
+// Replaces Velmora.log beside the program with `text`, or the one in the
+// user's configuration folder when the program's folder cannot take it.
+// Returns the path written, or an empty string when neither could be.
+QString writeSceneLog(const QByteArray &text);
 
 #endif // SCENESETTINGS_H
