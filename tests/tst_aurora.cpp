@@ -1,7 +1,9 @@
 #include "render/qvoffscreenscene.h"
+#include "render/scenetable.h"
+#include "support/files.h"
+#include "support/frames.h"
+#include "support/glcontext.h"
 
-#include <QOffscreenSurface>
-#include <QOpenGLContext>
 #include <QOpenGLFramebufferObject>
 #include <QOpenGLShaderProgram>
 #include <QtEndian>
@@ -12,6 +14,7 @@
 
 namespace {
 
+const int aurora = 0;
 const QSize frameSize(480, 270);
 
 // Rows are counted from the bottom edge, as gl_FragCoord counts them.
@@ -23,25 +26,6 @@ QRgb pixelAt(const QImage &image, int x, int row)
 int greenAt(const QImage &image, int x, int row)
 {
     return qGreen(pixelAt(image, x, row));
-}
-
-double correlation(const QVector<double> &a, const QVector<double> &b)
-{
-    double meanA = 0;
-    double meanB = 0;
-    for (int i = 0; i < a.size(); ++i) {
-        meanA += a[i] / a.size();
-        meanB += b[i] / b.size();
-    }
-    double ab = 0;
-    double aa = 0;
-    double bb = 0;
-    for (int i = 0; i < a.size(); ++i) {
-        ab += (a[i] - meanA) * (b[i] - meanB);
-        aa += (a[i] - meanA) * (a[i] - meanA);
-        bb += (b[i] - meanB) * (b[i] - meanB);
-    }
-    return ab / std::sqrt(aa * bb);
 }
 
 // How well the rows below `split` repeat the rows from `split` up, flipped.
@@ -134,10 +118,7 @@ std::array<quint32, 2> expectedStarBits(qint32 x, qint32 y, qint32 z)
 // in the right one.
 QByteArray starHashProbe()
 {
-    QFile file(QStringLiteral(":/fragment1.glsl"));
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray();
-    const QByteArray source = file.readAll();
+    const QByteArray source = readFile(sceneFragmentPath(aurora));
     const int from = source.indexOf("// -- star hash begin --");
     const int to = source.indexOf("// -- star hash end --");
     if (from < 0 || to < from)
@@ -174,7 +155,7 @@ private slots:
     void textureHasNoEffect();
 
 private:
-    QvOffscreenScene scene{0};
+    QvOffscreenScene scene{aurora};
 };
 
 void TestAurora::initTestCase()
@@ -207,11 +188,8 @@ void TestAurora::starHashMatchesItsDefinition()
 
     const QByteArray probe = starHashProbe();
     QVERIFY(!probe.isEmpty());
-    QOffscreenSurface surface;
-    surface.create();
-    QOpenGLContext context;
-    QVERIFY(context.create());
-    QVERIFY(context.makeCurrent(&surface));
+    const CurrentContext context;
+    QVERIFY(context.isCurrent());
     quint32 words[2] = {};
     {
         QOpenGLShaderProgram program;
@@ -227,7 +205,6 @@ void TestAurora::starHashMatchesItsDefinition()
         glReadPixels(0, 0, 2, 1, GL_RGBA, GL_UNSIGNED_BYTE, words);
         target.release();
     }
-    context.doneCurrent();
 
     const std::array<quint32, 2> expected = expectedStarBits(x, y, z);
     QCOMPARE(qFromLittleEndian(words[0]), expected[0]);

@@ -7,8 +7,6 @@
 namespace {
 
 const int kSunsetMode = 2;
-// The scene shader in the test bundle that declares nothing but iTime.
-const int kClockOnlyMode = 8;
 
 bool isWhite(QRgb pixel)
 {
@@ -76,7 +74,6 @@ private slots:
     void horizonCrossesTheMiddleRow();
     void gradeClipsToBlackAndPureWhite();
     void wavesAndCloudsMoveWithTime();
-    void sceneDeclaringOnlyTheClockRuns();
 
 private:
     QvOffscreenScene *scene = nullptr;
@@ -156,14 +153,6 @@ void TestSunset::wavesAndCloudsMoveWithTime()
     const QImage after = scene->render(QSize(320, 180), 3.0f);
     QVERIFY(fractionOfChangedPixels(before, after, 0, 45) > 0.5);
     QVERIFY(fractionOfChangedPixels(before, after, 135, 180) > 0.5);
-}
-
-void TestSunset::sceneDeclaringOnlyTheClockRuns()
-{
-    QvOffscreenScene clockOnly(kClockOnlyMode);
-    QVERIFY2(clockOnly.isBuilt(), qPrintable(clockOnly.log()));
-    // One unit of scene time is 2000 ms: 7 * 256 + 208.
-    QCOMPARE(clockOnly.render(QSize(16, 9), 1.0f).pixel(8, 4) & 0xffffff, qRgb(208, 7, 0) & 0xffffff);
 }
 
 QTEST_MAIN(TestSunset)

@@ -1,5 +1,7 @@
 #include "support/previewhost.h"
 
+#include "support/programs.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QRegularExpression>
@@ -10,7 +12,7 @@ PreviewHost::PreviewHost(const QProcessEnvironment &environment, const QSize &si
 {
     host.setProcessEnvironment(environment);
     host.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    host.start(QString::fromLocal8Bit(qgetenv("VELMORA_TESTHOST")),
+    host.start(programs::testHost(),
                QStringList{QStringLiteral("%1x%2").arg(size.width()).arg(size.height())} + command);
     host.waitForStarted();
     id = waitForLine(10000);

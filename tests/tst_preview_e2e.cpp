@@ -1,4 +1,7 @@
 #include "render/qvoffscreenscene.h"
+#include "render/scenetable.h"
+#include "support/frames.h"
+#include "support/polling.h"
 #include "support/previewhost.h"
 #include "support/userprocess.h"
 #include "support/virtualdisplay.h"
@@ -14,38 +17,25 @@ const QSize hostSize(320, 200);
 // The preview shows up as the host's one child, filling it.
 bool waitForPreviewInside(const PreviewHost &host)
 {
-    QElapsedTimer clock;
-    clock.start();
-    do {
-        const QList<PreviewHost::Child> children = host.children();
-        if (children.size() == 1 && children.at(0).geometry == QRect(QPoint(0, 0), hostSize))
-            return true;
-        QTest::qWait(100);
-    } while (clock.elapsed() < 20000);
-    return false;
-}
-
-bool isPlainBlack(const QImage &image)
-{
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (qGray(image.pixel(x, y)) > 8)
-                return false;
-    return true;
+    return pollUntil(
+        [&] {
+            const QList<PreviewHost::Child> children = host.children();
+            return children.size() == 1 && children.at(0).geometry == QRect(QPoint(0, 0), hostSize);
+        },
+        20000);
 }
 
 // The host is black until the first frame arrives.
 QImage waitForPicture(PreviewHost &host)
 {
-    QElapsedTimer clock;
-    clock.start();
-    do {
-        const QImage picture = host.grab();
-        if (!picture.isNull() && !isPlainBlack(picture))
-            return picture;
-        QTest::qWait(200);
-    } while (clock.elapsed() < 30000);
-    return QImage();
+    QImage picture;
+    const bool drawn = pollUntil(
+        [&] {
+            picture = host.grab();
+            return !picture.isNull() && !isPlain(picture, qRgb(0, 0, 0), 8);
+        },
+        30000, 200);
+    return drawn ? picture : QImage();
 }
 
 double difference(const QImage &a, const QImage &b)
@@ -70,7 +60,7 @@ int likestScene(const QImage &picture)
 {
     int likest = -1;
     double least = 0;
-    for (int mode = 0; mode < 3; ++mode) {
+    for (int mode = 0; mode < sceneCount; ++mode) {
         QvOffscreenScene scene(mode);
         const double distance = difference(picture, scene.render(picture.size(), 1.0f));
         if (likest < 0 || distance < least) {
@@ -83,7 +73,7 @@ int likestScene(const QImage &picture)
 
 } // namespace
 
-class TestPreview : public QObject
+class TestPreviewEndToEnd : public QObject
 {
     Q_OBJECT
 
@@ -96,15 +86,14 @@ private slots:
     void runsInAHostThatExportsItsWindow();
 };
 
-void TestPreview::drawsTheChosenSceneInsideTheHost_data()
+void TestPreviewEndToEnd::drawsTheChosenSceneInsideTheHost_data()
 {
     QTest::addColumn<int>("mode");
-    QTest::newRow("Aurora") << 0;
-    QTest::newRow("Dawn") << 1;
-    QTest::newRow("Sunset") << 2;
+    for (int mode = 0; mode < sceneCount; ++mode)
+        QTest::addRow("%s", qPrintable(sceneName(mode))) << mode;
 }
 
-void TestPreview::drawsTheChosenSceneInsideTheHost()
+void TestPreviewEndToEnd::drawsTheChosenSceneInsideTheHost()
 {
     QFETCH(int, mode);
     VirtualDisplay display;
@@ -122,7 +111,7 @@ void TestPreview::drawsTheChosenSceneInsideTheHost()
     QVERIFY(saver.endsCleanly(5000));
 }
 
-void TestPreview::ignoresInputAndEndsWhenTheHostGoes()
+void TestPreviewEndToEnd::ignoresInputAndEndsWhenTheHostGoes()
 {
     VirtualDisplay display;
     QVERIFY(display.isRunning());
@@ -132,14 +121,13 @@ void TestPreview::ignoresInputAndEndsWhenTheHostGoes()
     QVERIFY(waitForPreviewInside(host));
     QVERIFY(!waitForPicture(host).isNull());
 
-    const QString xdotool = QStringLiteral("xdotool");
-    display.run(xdotool, {QStringLiteral("mousemove"), QStringLiteral("--window"), host.window(),
-                          QStringLiteral("100"), QStringLiteral("80")});
+    display.xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), host.window(), QStringLiteral("100"),
+                     QStringLiteral("80")});
     for (int step = 0; step < 20; ++step)
-        display.run(xdotool, {QStringLiteral("mousemove_relative"), QStringLiteral("--"), QStringLiteral("3"), QStringLiteral("2")});
-    display.run(xdotool, {QStringLiteral("click"), QStringLiteral("1")});
-    display.run(xdotool, {QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("2"), QStringLiteral("3")});
-    display.run(xdotool, {QStringLiteral("key"), QStringLiteral("Escape"), QStringLiteral("a"), QStringLiteral("s")});
+        display.xdotool({QStringLiteral("mousemove_relative"), QStringLiteral("--"), QStringLiteral("3"), QStringLiteral("2")});
+    display.xdotool({QStringLiteral("click"), QStringLiteral("1")});
+    display.xdotool({QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("2"), QStringLiteral("3")});
+    display.xdotool({QStringLiteral("key"), QStringLiteral("Escape"), QStringLiteral("a"), QStringLiteral("s")});
     QTest::qWait(1500);
     QCOMPARE(saver.process().state(), QProcess::Running);
 
@@ -150,7 +138,7 @@ void TestPreview::ignoresInputAndEndsWhenTheHostGoes()
     qInfo("The preview ended %lld ms after its host window was destroyed.", sinceDestroyed.elapsed());
 }
 
-void TestPreview::endsWithoutAHostWindow_data()
+void TestPreviewEndToEnd::endsWithoutAHostWindow_data()
 {
     QTest::addColumn<QString>("text");
     QTest::newRow("zero") << QStringLiteral("0");
@@ -160,7 +148,7 @@ void TestPreview::endsWithoutAHostWindow_data()
 }
 
 // A handle that never names a window ends the run instead of hanging it.
-void TestPreview::endsWithoutAHostWindow()
+void TestPreviewEndToEnd::endsWithoutAHostWindow()
 {
     QFETCH(QString, text);
     VirtualDisplay display;
@@ -172,14 +160,14 @@ void TestPreview::endsWithoutAHostWindow()
 
 // Beyond the control panel: any X program can lend its window, here the way
 // X screensaver hosts do, with the id in XSCREENSAVER_WINDOW.
-void TestPreview::runsInAHostThatExportsItsWindow()
+void TestPreviewEndToEnd::runsInAHostThatExportsItsWindow()
 {
     VirtualDisplay display;
     QVERIFY(display.isRunning());
     UserProcess installed(0);
     PreviewHost host(display.environment(), hostSize,
                      {QStringLiteral("sh"), QStringLiteral("-c"), QStringLiteral("exec \"$0\" /p $((XSCREENSAVER_WINDOW))"),
-                      installed.filePath(QStringLiteral("Velmora7"))});
+                      installed.program()});
     QVERIFY(waitForPreviewInside(host));
     const QImage picture = waitForPicture(host);
     QVERIFY(!picture.isNull());
@@ -188,5 +176,5 @@ void TestPreview::runsInAHostThatExportsItsWindow()
     QCOMPARE(host.waitForCommandEnd(5000), 0);
 }
 
-QTEST_MAIN(TestPreview)
-#include "tst_preview.moc"
+QTEST_MAIN(TestPreviewEndToEnd)
+#include "tst_preview_e2e.moc"
