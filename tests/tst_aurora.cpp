@@ -75,29 +75,6 @@ int bestOffset(const QImage &narrow, const QImage &wide)
     return best;
 }
 
-int largestChannelDifference(QRgb a, QRgb b)
-{
-    return qMax(qAbs(qRed(a) - qRed(b)), qMax(qAbs(qGreen(a) - qGreen(b)), qAbs(qBlue(a) - qBlue(b))));
-}
-
-struct Difference
-{
-    double mean = 0;
-    int changedPixels = 0; // by more than two levels in some channel
-};
-
-Difference difference(const QImage &a, const QImage &b)
-{
-    Difference result;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) {
-            const int largest = largestChannelDifference(a.pixel(x, y), b.pixel(x, y));
-            result.mean += double(largest) / (a.width() * a.height());
-            result.changedPixels += largest > 2;
-        }
-    return result;
-}
-
 // The star hash written out from its definition, for comparison with the
 // scene's own.
 std::array<quint32, 2> expectedStarBits(qint32 x, qint32 y, qint32 z)
@@ -295,8 +272,8 @@ void TestAurora::auroraRepeatsAfterItsPeriod()
     const QImage first = scene.render(frameSize, start);
 
     // A pixel may sit right on a star's edge, where rounding decides.
-    const int repeated = difference(first, scene.render(frameSize, start + period)).changedPixels;
-    QVERIFY2(repeated <= frameSize.width() * frameSize.height() / 1000, qPrintable(QString::number(repeated)));
+    const double repeated = difference(first, scene.render(frameSize, start + period), 2).changedShare;
+    QVERIFY2(repeated <= 0.001, qPrintable(QString::number(repeated)));
     const double moved = difference(first, scene.render(frameSize, sameSway)).mean;
     QVERIFY2(moved > 10.0, qPrintable(QString::number(moved)));
 }

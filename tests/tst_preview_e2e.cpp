@@ -38,20 +38,9 @@ QImage waitForPicture(PreviewHost &host)
     return drawn ? picture : QImage();
 }
 
-double difference(const QImage &a, const QImage &b)
+QImage coarse(const QImage &image)
 {
-    const QSize coarse(32, 20);
-    const QImage small = a.scaled(coarse, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    const QImage other = b.scaled(coarse, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    double sum = 0;
-    for (int y = 0; y < coarse.height(); ++y) {
-        for (int x = 0; x < coarse.width(); ++x) {
-            const QRgb p = small.pixel(x, y);
-            const QRgb q = other.pixel(x, y);
-            sum += qAbs(qRed(p) - qRed(q)) + qAbs(qGreen(p) - qGreen(q)) + qAbs(qBlue(p) - qBlue(q));
-        }
-    }
-    return sum;
+    return image.scaled(QSize(32, 20), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 // The scene whose frame, coarsely, looks most like the picture; the
@@ -62,7 +51,7 @@ int likestScene(const QImage &picture)
     double least = 0;
     for (int mode = 0; mode < sceneCount; ++mode) {
         QvOffscreenScene scene(mode);
-        const double distance = difference(picture, scene.render(picture.size(), 1.0f));
+        const double distance = difference(coarse(picture), coarse(scene.render(picture.size(), 1.0f))).mean;
         if (likest < 0 || distance < least) {
             likest = mode;
             least = distance;

@@ -25,6 +25,22 @@ int distinctColours(const QImage &frame)
     return colours.size();
 }
 
+FrameDifference difference(const QImage &a, const QImage &b, int tolerance)
+{
+    FrameDifference result;
+    const double pixels = double(a.width()) * a.height();
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            const int largest =
+                qMax(qAbs(qRed(p) - qRed(q)), qMax(qAbs(qGreen(p) - qGreen(q)), qAbs(qBlue(p) - qBlue(q))));
+            result.mean += largest / pixels;
+            result.changedShare += (largest > tolerance) / pixels;
+        }
+    return result;
+}
+
 // Means first, then the deviations from them: summing raw squares loses
 // the digits that near-zero correlations live in.
 double correlation(const QVector<double> &a, const QVector<double> &b)
