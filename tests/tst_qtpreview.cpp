@@ -99,8 +99,7 @@ void TestQtPreview::fillsTheHostsClientArea()
     QtPreview preview(host.window(), nullptr);
     QCOMPARE(preview.size(), QSize(320, 200));
     // The size is taken once: a host that grows later keeps the old size.
-    QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("windowsize"), host.window(),
-                                                  QStringLiteral("400"), QStringLiteral("300")});
+    host.resizeWindow(QSize(400, 300));
     preview.show();
     QTest::qWait(300);
 

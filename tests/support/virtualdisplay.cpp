@@ -61,8 +61,14 @@ QProcessEnvironment VirtualDisplay::environment() const
 
 QByteArray VirtualDisplay::run(const QString &program, const QStringList &arguments, int timeoutMs) const
 {
+    return run(environment(), program, arguments, timeoutMs);
+}
+
+QByteArray VirtualDisplay::run(const QProcessEnvironment &environment, const QString &program,
+                               const QStringList &arguments, int timeoutMs)
+{
     QProcess tool;
-    tool.setProcessEnvironment(environment());
+    tool.setProcessEnvironment(environment);
     tool.start(program, arguments);
     if (!tool.waitForFinished(timeoutMs)) {
         tool.kill();

@@ -25,6 +25,9 @@ public:
 
     // Runs a tool against this display and returns what it printed.
     QByteArray run(const QString &program, const QStringList &arguments, int timeoutMs = 10000) const;
+    // The same against the display an environment names.
+    static QByteArray run(const QProcessEnvironment &environment, const QString &program,
+                          const QStringList &arguments, int timeoutMs = 10000);
     QByteArray xdotool(const QStringList &arguments) const;
 
     // The PNG picture on the clipboard; null while there is none.
