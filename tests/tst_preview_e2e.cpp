@@ -70,7 +70,6 @@ private slots:
     void drawsTheChosenSceneInsideTheHost_data();
     void drawsTheChosenSceneInsideTheHost();
     void ignoresInputAndEndsWhenTheHostGoes();
-    void endsWithoutAHostWindow_data();
     void endsWithoutAHostWindow();
     void runsInAHostThatExportsItsWindow();
 };
@@ -127,23 +126,16 @@ void TestPreviewEndToEnd::ignoresInputAndEndsWhenTheHostGoes()
     qInfo("The preview ended %lld ms after its host window was destroyed.", sinceDestroyed.elapsed());
 }
 
-void TestPreviewEndToEnd::endsWithoutAHostWindow_data()
-{
-    QTest::addColumn<QString>("text");
-    QTest::newRow("zero") << QStringLiteral("0");
-    QTest::newRow("not a number") << QStringLiteral("0x1267");
-    QTest::newRow("negative") << QStringLiteral("-4711");
-    QTest::newRow("no such window") << QStringLiteral("4194303");
-}
-
-// A handle that never names a window ends the run instead of hanging it.
+// A handle that names no window ends the run instead of hanging it; which
+// texts name none is QtPreview's to tell.
 void TestPreviewEndToEnd::endsWithoutAHostWindow()
 {
-    QFETCH(QString, text);
     VirtualDisplay display;
     QVERIFY(display.isRunning());
+    PreviewHost gone(display.environment(), hostSize);
+    QVERIFY(gone.destroyWindow());
     UserProcess saver;
-    saver.start(display, {QStringLiteral("/p"), text});
+    saver.start(display, {QStringLiteral("/p"), gone.window()});
     QVERIFY(saver.endsCleanly(20000));
 }
 

@@ -139,6 +139,7 @@ void TestQtPreview::everyShowStartsAnotherTimer()
 void TestQtPreview::givesUpOnAHandleThatNamesNoWindow_data()
 {
     QTest::addColumn<QString>("text");
+    QTest::newRow("zero") << QStringLiteral("0");
     QTest::newRow("not a number") << QStringLiteral("12ab");
     // Taken as it is, far past any window id.
     QTest::newRow("negative") << QStringLiteral("-4711");
