@@ -18,10 +18,8 @@ bool shownAt(QtVelmora &renderer, const QSize &size)
     return QTest::qWaitForWindowExposed(&renderer);
 }
 
-bool isPlainWhite(const QImage &frame)
-{
-    return isPlain(frame, qRgb(255, 255, 255));
-}
+// What a scene that failed to build shows.
+const QRgb white = qRgb(255, 255, 255);
 
 // Keeps the clock's readings between two of its own: one started before
 // the renderer's clock, one after it.
@@ -152,7 +150,7 @@ void TestQtVelmora::missingSceneLeavesAnEmptyLogAndAWhiteFrame()
 
     QtVelmora renderer(nullptr);
     QVERIFY(shownAt(renderer, QSize(64, 48)));
-    QVERIFY(isPlainWhite(renderer.grabFramebuffer()));
+    QVERIFY(isPlain(renderer.grabFramebuffer(), white));
     QVERIFY(QFile::exists(log));
     QCOMPARE(readFile(log), QByteArray());
     QCOMPARE(renderer.mode(), mode);
@@ -165,7 +163,7 @@ void TestQtVelmora::compilerLogIsWrittenAsUtf8AndOutlivesARecovery()
 
     QtVelmora renderer(nullptr);
     QVERIFY(shownAt(renderer, QSize(64, 48)));
-    QVERIFY(isPlainWhite(renderer.grabFramebuffer()));
+    QVERIFY(isPlain(renderer.grabFramebuffer(), white));
 
     const QByteArray written = readFile(log);
     const QString text = QString::fromUtf8(written);
@@ -174,7 +172,7 @@ void TestQtVelmora::compilerLogIsWrittenAsUtf8AndOutlivesARecovery()
     QCOMPARE(text.toUtf8(), written);
 
     renderer.setMode(DefaultMode);
-    QVERIFY(!isPlainWhite(renderer.grabFramebuffer()));
+    QVERIFY(!isPlain(renderer.grabFramebuffer(), white));
     QCOMPARE(readFile(log), written);
 }
 
@@ -204,7 +202,7 @@ void TestQtVelmora::sceneChangesKeepOneProgram()
         renderer.grabFramebuffer();
     }
     QCOMPARE(renderer.findChildren<QOpenGLShaderProgram *>().size(), 1);
-    QVERIFY(!isPlainWhite(renderer.grabFramebuffer()));
+    QVERIFY(!isPlain(renderer.grabFramebuffer(), white));
 }
 
 void TestQtVelmora::sizeHintsFollowTheScreenResolution()
