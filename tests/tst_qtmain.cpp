@@ -17,13 +17,15 @@ bool quits(const std::function<void()> &input)
 
 void move(QWidget *window, int step)
 {
-    QMouseEvent event(QEvent::MouseMove, QPointF(10 + step, 10), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    const QPoint at(10 + step, 10);
+    QMouseEvent event(QEvent::MouseMove, at, window->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(window, &event);
 }
 
 void press(QWidget *window, QEvent::Type type, Qt::MouseButton button)
 {
-    QMouseEvent event(type, QPointF(5, 5), button, button, Qt::NoModifier);
+    const QPoint at(5, 5);
+    QMouseEvent event(type, at, window->mapToGlobal(at), button, button, Qt::NoModifier);
     QApplication::sendEvent(window, &event);
 }
 
