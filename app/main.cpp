@@ -1,3 +1,4 @@
+#include "app/applicationsettings.h"
 #include "app/startmode.h"
 #include "dialogs/qtsettings.h"
 #include "windows/qtmain.h"
@@ -39,6 +40,7 @@ int runAlone(QWidget *window)
 int main(int argc, char **argv)
 {
     QApplication application(argc, argv);
+    applyApplicationSettings();
     const QStringList arguments = QCoreApplication::arguments();
     QList<QSharedPointer<QtMain>> windows;
 

@@ -1,7 +1,9 @@
 #include "render/qvoffscreenscene.h"
+#include "render/scenetable.h"
+#include "support/files.h"
+#include "support/frames.h"
+#include "support/glcontext.h"
 
-#include <QOffscreenSurface>
-#include <QOpenGLContext>
 #include <QOpenGLFramebufferObject>
 #include <QOpenGLShaderProgram>
 #include <QtEndian>
@@ -12,6 +14,7 @@
 
 namespace {
 
+const int aurora = 0;
 const QSize frameSize(480, 270);
 
 // Rows are counted from the bottom edge, as gl_FragCoord counts them.
@@ -23,25 +26,6 @@ QRgb pixelAt(const QImage &image, int x, int row)
 int greenAt(const QImage &image, int x, int row)
 {
     return qGreen(pixelAt(image, x, row));
-}
-
-double correlation(const QVector<double> &a, const QVector<double> &b)
-{
-    double meanA = 0;
-    double meanB = 0;
-    for (int i = 0; i < a.size(); ++i) {
-        meanA += a[i] / a.size();
-        meanB += b[i] / b.size();
-    }
-    double ab = 0;
-    double aa = 0;
-    double bb = 0;
-    for (int i = 0; i < a.size(); ++i) {
-        ab += (a[i] - meanA) * (b[i] - meanB);
-        aa += (a[i] - meanA) * (a[i] - meanA);
-        bb += (b[i] - meanB) * (b[i] - meanB);
-    }
-    return ab / std::sqrt(aa * bb);
 }
 
 // How well the rows below `split` repeat the rows from `split` up, flipped.
@@ -91,29 +75,6 @@ int bestOffset(const QImage &narrow, const QImage &wide)
     return best;
 }
 
-int largestChannelDifference(QRgb a, QRgb b)
-{
-    return qMax(qAbs(qRed(a) - qRed(b)), qMax(qAbs(qGreen(a) - qGreen(b)), qAbs(qBlue(a) - qBlue(b))));
-}
-
-struct Difference
-{
-    double mean = 0;
-    int changedPixels = 0; // by more than two levels in some channel
-};
-
-Difference difference(const QImage &a, const QImage &b)
-{
-    Difference result;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) {
-            const int largest = largestChannelDifference(a.pixel(x, y), b.pixel(x, y));
-            result.mean += double(largest) / (a.width() * a.height());
-            result.changedPixels += largest > 2;
-        }
-    return result;
-}
-
 // The star hash written out from its definition, for comparison with the
 // scene's own.
 std::array<quint32, 2> expectedStarBits(qint32 x, qint32 y, qint32 z)
@@ -134,10 +95,7 @@ std::array<quint32, 2> expectedStarBits(qint32 x, qint32 y, qint32 z)
 // in the right one.
 QByteArray starHashProbe()
 {
-    QFile file(QStringLiteral(":/fragment1.glsl"));
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray();
-    const QByteArray source = file.readAll();
+    const QByteArray source = readFile(sceneFragmentPath(aurora));
     const int from = source.indexOf("// -- star hash begin --");
     const int to = source.indexOf("// -- star hash end --");
     if (from < 0 || to < from)
@@ -174,7 +132,7 @@ private slots:
     void textureHasNoEffect();
 
 private:
-    QvOffscreenScene scene{0};
+    QvOffscreenScene scene{aurora};
 };
 
 void TestAurora::initTestCase()
@@ -207,11 +165,8 @@ void TestAurora::starHashMatchesItsDefinition()
 
     const QByteArray probe = starHashProbe();
     QVERIFY(!probe.isEmpty());
-    QOffscreenSurface surface;
-    surface.create();
-    QOpenGLContext context;
-    QVERIFY(context.create());
-    QVERIFY(context.makeCurrent(&surface));
+    const CurrentContext context;
+    QVERIFY(context.isCurrent());
     quint32 words[2] = {};
     {
         QOpenGLShaderProgram program;
@@ -227,7 +182,6 @@ void TestAurora::starHashMatchesItsDefinition()
         glReadPixels(0, 0, 2, 1, GL_RGBA, GL_UNSIGNED_BYTE, words);
         target.release();
     }
-    context.doneCurrent();
 
     const std::array<quint32, 2> expected = expectedStarBits(x, y, z);
     QCOMPARE(qFromLittleEndian(words[0]), expected[0]);
@@ -318,8 +272,8 @@ void TestAurora::auroraRepeatsAfterItsPeriod()
     const QImage first = scene.render(frameSize, start);
 
     // A pixel may sit right on a star's edge, where rounding decides.
-    const int repeated = difference(first, scene.render(frameSize, start + period)).changedPixels;
-    QVERIFY2(repeated <= frameSize.width() * frameSize.height() / 1000, qPrintable(QString::number(repeated)));
+    const double repeated = difference(first, scene.render(frameSize, start + period), 2).changedShare;
+    QVERIFY2(repeated <= 0.001, qPrintable(QString::number(repeated)));
     const double moved = difference(first, scene.render(frameSize, sameSway)).mean;
     QVERIFY2(moved > 10.0, qPrintable(QString::number(moved)));
 }

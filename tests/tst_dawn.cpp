@@ -1,4 +1,7 @@
 #include "render/qvoffscreenscene.h"
+#include "render/scenetable.h"
+#include "support/files.h"
+#include "support/programs.h"
 
 #include <QResource>
 #include <QtTest>
@@ -231,16 +234,13 @@ void TestDawn::skippingTheSkyShadingChangesNoPixel()
 
 void TestDawn::shaderIsStoredCompressedAndReadsInFull()
 {
-    const QResource resource(QStringLiteral(":/fragment2.glsl"));
+    const QResource resource(sceneFragmentPath(dawn));
     QCOMPARE(resource.compressionAlgorithm(), QResource::ZlibCompression);
     QVERIFY(resource.size() < resource.uncompressedSize() / 2);
 
-    QFile bundled(resource.fileName());
-    QFile source(QStringLiteral(DAWN_SHADER));
-    QVERIFY(bundled.open(QIODevice::ReadOnly) && source.open(QIODevice::ReadOnly));
-    const QByteArray text = bundled.readAll();
+    const QByteArray text = readFile(resource.fileName());
     QVERIFY(text.startsWith("#version 130\n"));
-    QCOMPARE(text, source.readAll());
+    QCOMPARE(text, readFile(sourcePath(QStringLiteral("resources/shaders/fragment2.glsl"))));
 }
 
 QTEST_MAIN(TestDawn)

@@ -1,4 +1,6 @@
+#include "support/files.h"
 #include "support/generatedfiles.h"
+#include "support/programs.h"
 
 #include <QImageReader>
 #include <QtEndian>
@@ -6,13 +8,8 @@
 
 namespace {
 
-const QString SourceFolder = QStringLiteral(VELMORA_SOURCE_DIR);
-
-QByteArray contents(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+const QString windowsIcon = QStringLiteral("packaging/windows/velmora.ico");
+const QString largestIcon = QStringLiteral("resources/icons/velmora-256.png");
 
 } // namespace
 
@@ -29,9 +26,9 @@ private slots:
 
 void TestIcon::committedIconIsTheGeneratorsOutput()
 {
-    QCOMPARE(filesDifferingFromGenerator(QStringLiteral(VELMORA_ICON_TOOL), SourceFolder,
-                                         {QStringLiteral("packaging/windows/velmora.ico"), QStringLiteral("resources/icons/velmora-256.png"),
-                                          QStringLiteral("resources/icons/velmora-48.png"), QStringLiteral("resources/icons/velmora-16.png")}),
+    QCOMPARE(filesDifferingFromGenerator(programs::iconTool(), sourcePath(QString()),
+                                         {windowsIcon, largestIcon, QStringLiteral("resources/icons/velmora-48.png"),
+                                          QStringLiteral("resources/icons/velmora-16.png")}),
              QStringList());
 }
 
@@ -39,7 +36,7 @@ void TestIcon::committedIconIsTheGeneratorsOutput()
 // transparent corners around an opaque screen.
 void TestIcon::iconFileHoldsSixSizes()
 {
-    QImageReader reader(SourceFolder + QStringLiteral("/packaging/windows/velmora.ico"), "ico");
+    QImageReader reader(sourcePath(windowsIcon), "ico");
     QCOMPARE(reader.imageCount(), 6);
     QList<int> sizes;
     do {
@@ -54,7 +51,7 @@ void TestIcon::iconFileHoldsSixSizes()
 
 void TestIcon::largestIconIsStoredAsPng()
 {
-    const QByteArray icon = contents(SourceFolder + QStringLiteral("/packaging/windows/velmora.ico"));
+    const QByteArray icon = readFile(sourcePath(windowsIcon));
     QVERIFY(icon.size() > 6 + 16);
     // The first directory entry: width and height 0 mean 256, then 32 bits.
     const auto *entry = reinterpret_cast<const uchar *>(icon.constData()) + 6;
@@ -62,7 +59,7 @@ void TestIcon::largestIconIsStoredAsPng()
     QCOMPARE(int(entry[1]), 0);
     QCOMPARE(qFromLittleEndian<quint16>(entry + 6), quint16(32));
     const QByteArray stored = icon.mid(qFromLittleEndian<quint32>(entry + 12), qFromLittleEndian<quint32>(entry + 8));
-    QCOMPARE(stored, contents(SourceFolder + QStringLiteral("/resources/icons/velmora-256.png")));
+    QCOMPARE(stored, readFile(sourcePath(largestIcon)));
 }
 
 void TestIcon::windowIconIsBundled()
@@ -70,7 +67,7 @@ void TestIcon::windowIconIsBundled()
     const QImage icon(QStringLiteral(":/icon/velmora.png"));
     QCOMPARE(icon.size(), QSize(256, 256));
     QVERIFY(icon.hasAlphaChannel());
-    QCOMPARE(icon, QImage(SourceFolder + QStringLiteral("/resources/icons/velmora-256.png")));
+    QCOMPARE(icon, QImage(sourcePath(largestIcon)));
 }
 
 QTEST_GUILESS_MAIN(TestIcon)

@@ -1,3 +1,5 @@
+#include "app/applicationsettings.h"
+#include "support/quitting.h"
 #include "windows/qtmain.h"
 
 #include <QClipboard>
@@ -7,28 +9,23 @@
 
 namespace {
 
-// True when the input asked the application to quit. The application's own
-// loop is used: it clears the quit request again when it returns, where a
-// local loop would leave it set for every later test.
+// True when the input asked the application to quit.
 bool quits(const std::function<void()> &input)
 {
-    QTimer::singleShot(0, qApp, input);
-    QTimer guard;
-    guard.setSingleShot(true);
-    QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(1); });
-    guard.start(300);
-    return QCoreApplication::exec() == 0;
+    return quitsWithin(300, input);
 }
 
 void move(QWidget *window, int step)
 {
-    QMouseEvent event(QEvent::MouseMove, QPointF(10 + step, 10), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    const QPoint at(10 + step, 10);
+    QMouseEvent event(QEvent::MouseMove, at, window->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(window, &event);
 }
 
 void press(QWidget *window, QEvent::Type type, Qt::MouseButton button)
 {
-    QMouseEvent event(type, QPointF(5, 5), button, button, Qt::NoModifier);
+    const QPoint at(5, 5);
+    QMouseEvent event(type, at, window->mapToGlobal(at), button, button, Qt::NoModifier);
     QApplication::sendEvent(window, &event);
 }
 
@@ -47,6 +44,7 @@ class TestQtMain : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void hidesThePointerAndTakesInput();
     void twelfthMoveQuits();
     void movesAreCountedPerWindow();
@@ -56,6 +54,12 @@ private slots:
     void otherInputQuits();
     void releasesAndWheelAreIgnored();
 };
+
+// The windows run in the application the program itself sets up.
+void TestQtMain::initTestCase()
+{
+    applyApplicationSettings();
+}
 
 void TestQtMain::hidesThePointerAndTakesInput()
 {

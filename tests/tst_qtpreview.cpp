@@ -1,16 +1,18 @@
 #include "support/previewhost.h"
+#include "support/quitting.h"
 #include "windows/qtpreview.h"
 
 #include <QtTest>
 
+#include <functional>
+
 namespace {
 
-// Shows the handle the preview took and which timers tick.
-class PreviewProbe : public QtPreview
+// Counts the timers that tick.
+class TimerCountingPreview : public QtPreview
 {
 public:
-    explicit PreviewProbe(const QString &text) : QtPreview(text, nullptr) {}
-    hostwindow::Handle handle() const { return hostWindow; }
+    explicit TimerCountingPreview(const QString &text) : QtPreview(text, nullptr) {}
     QSet<int> tickingTimers;
 
 protected:
@@ -21,31 +23,42 @@ protected:
     }
 };
 
-// The application's own loop, until the preview ends it (status 0) or the
-// guard does (status 1).
-int runUntilQuit(int guardMs)
-{
-    QTimer guard;
-    guard.setSingleShot(true);
-    QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(1); });
-    guard.start(guardMs);
-    return QCoreApplication::exec();
-}
-
 QProcessEnvironment ownDisplay()
 {
     return QProcessEnvironment::systemEnvironment();
 }
 
+bool isInside(const QtPreview &preview, const PreviewHost &host)
+{
+    for (const PreviewHost::Child &child : host.children())
+        if (child.id == quint64(preview.winId()))
+            return true;
+    return false;
+}
+
+// The window id plus 2^64, in decimal: a parser that wraps around reads the
+// id itself.
+QString beyond64Bits(quint64 window)
+{
+    const quint64 tenDigits = 10000000000ULL; // 2^64 = 1844674407 3709551616
+    const quint64 low = 3709551616ULL + window % tenDigits;
+    const quint64 high = 1844674407ULL + window / tenDigits + low / tenDigits;
+    return QString::number(high) + QStringLiteral("%1").arg(low % tenDigits, 10, 10, QLatin1Char('0'));
+}
+
+using HandleText = std::function<QString(quint64 window)>;
+
 } // namespace
+
+Q_DECLARE_METATYPE(HandleText)
 
 class TestQtPreview : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void takesTheHandleFromDecimalText_data();
-    void takesTheHandleFromDecimalText();
+    void takesTheHostFromDecimalTextOnly_data();
+    void takesTheHostFromDecimalTextOnly();
     void fillsTheHostsClientArea();
     void takesTheSizeHintWhenTheHostHasNoSize();
     void endsOnceTheHostIsGone();
@@ -54,35 +67,39 @@ private slots:
     void givesUpOnAHandleThatNamesNoWindow();
 };
 
-void TestQtPreview::takesTheHandleFromDecimalText_data()
+// Each text but the plain decimal one would name the host to a more lenient
+// parser.
+void TestQtPreview::takesTheHostFromDecimalTextOnly_data()
 {
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<quint64>("handle");
-    QTest::newRow("decimal") << QStringLiteral("4711") << quint64(4711);
-    QTest::newRow("hexadecimal") << QStringLiteral("0x1267") << quint64(0);
-    QTest::newRow("trailing letters") << QStringLiteral("12ab") << quint64(0);
-    QTest::newRow("empty") << QString() << quint64(0);
-    QTest::newRow("beyond 64 bits") << QStringLiteral("99999999999999999999") << quint64(0);
-    // Taken as it is: no window has such a handle, so the preview gives up.
-    QTest::newRow("negative") << QStringLiteral("-4711") << quint64(-4711);
+    QTest::addColumn<HandleText>("text");
+    QTest::addColumn<bool>("inside");
+    QTest::newRow("decimal") << HandleText([](quint64 window) { return QString::number(window); }) << true;
+    QTest::newRow("hexadecimal") << HandleText([](quint64 window) { return QStringLiteral("0x") + QString::number(window, 16); })
+                                 << false;
+    QTest::newRow("trailing letters") << HandleText([](quint64 window) { return QString::number(window) + QStringLiteral("ab"); })
+                                      << false;
+    QTest::newRow("beyond 64 bits") << HandleText(beyond64Bits) << false;
+    QTest::newRow("empty") << HandleText([](quint64) { return QString(); }) << false;
 }
 
-void TestQtPreview::takesTheHandleFromDecimalText()
+void TestQtPreview::takesTheHostFromDecimalTextOnly()
 {
-    QFETCH(QString, text);
-    QFETCH(quint64, handle);
-    QCOMPARE(quint64(PreviewProbe(text).handle()), handle);
+    QFETCH(HandleText, text);
+    QFETCH(bool, inside);
+    PreviewHost host(ownDisplay(), QSize(160, 100));
+    QVERIFY(!host.window().isEmpty());
+    const QtPreview preview(text(host.window().toULongLong()), nullptr);
+    QCOMPARE(isInside(preview, host), inside);
 }
 
 void TestQtPreview::fillsTheHostsClientArea()
 {
     PreviewHost host(ownDisplay(), QSize(320, 200));
     QVERIFY(!host.window().isEmpty());
-    PreviewProbe preview(host.window());
+    QtPreview preview(host.window(), nullptr);
     QCOMPARE(preview.size(), QSize(320, 200));
     // The size is taken once: a host that grows later keeps the old size.
-    QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("windowsize"), host.window(),
-                                                  QStringLiteral("400"), QStringLiteral("300")});
+    host.resizeWindow(QSize(400, 300));
     preview.show();
     QTest::qWait(300);
 
@@ -94,24 +111,24 @@ void TestQtPreview::fillsTheHostsClientArea()
 
 void TestQtPreview::takesTheSizeHintWhenTheHostHasNoSize()
 {
-    PreviewProbe preview(QStringLiteral("0"));
+    const QtPreview preview(QStringLiteral("0"), nullptr);
     QCOMPARE(preview.size(), preview.sizeHint());
 }
 
 void TestQtPreview::endsOnceTheHostIsGone()
 {
     PreviewHost host(ownDisplay(), QSize(160, 100));
-    PreviewProbe preview(host.window());
+    QtPreview preview(host.window(), nullptr);
     preview.show();
     QTimer::singleShot(1000, &preview, [&host] { QVERIFY(host.destroyWindow()); });
-    QCOMPARE(runUntilQuit(10000), 0);
+    QVERIFY(quitsWithin(10000));
 }
 
 // Two shows, two 1000 ms timers, both ticking beside the renderer's own.
 void TestQtPreview::everyShowStartsAnotherTimer()
 {
     PreviewHost host(ownDisplay(), QSize(160, 100));
-    PreviewProbe preview(host.window());
+    TimerCountingPreview preview(host.window());
     preview.show();
     QTest::qWait(200);
     preview.hide();
@@ -122,7 +139,9 @@ void TestQtPreview::everyShowStartsAnotherTimer()
 void TestQtPreview::givesUpOnAHandleThatNamesNoWindow_data()
 {
     QTest::addColumn<QString>("text");
+    QTest::newRow("zero") << QStringLiteral("0");
     QTest::newRow("not a number") << QStringLiteral("12ab");
+    // Taken as it is, far past any window id.
     QTest::newRow("negative") << QStringLiteral("-4711");
     PreviewHost gone(ownDisplay(), QSize(160, 100));
     QVERIFY(gone.destroyWindow());
@@ -132,9 +151,9 @@ void TestQtPreview::givesUpOnAHandleThatNamesNoWindow_data()
 void TestQtPreview::givesUpOnAHandleThatNamesNoWindow()
 {
     QFETCH(QString, text);
-    PreviewProbe preview(text);
+    QtPreview preview(text, nullptr);
     preview.show();
-    QCOMPARE(runUntilQuit(20000), 0);
+    QVERIFY(quitsWithin(20000));
 }
 
 QTEST_MAIN(TestQtPreview)

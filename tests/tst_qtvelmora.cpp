@@ -1,42 +1,25 @@
 #include "render/qtvelmora.h"
-#include "render/qvgeometryrectangle.h"
+#include "render/scenetable.h"
+#include "support/datafiles.h"
+#include "support/files.h"
+#include "support/frames.h"
+#include "support/testscenes.h"
 
 #include <QElapsedTimer>
-#include <QOffscreenSurface>
-#include <QOpenGLBuffer>
-#include <QOpenGLContext>
-#include <QOpenGLFramebufferObject>
 #include <QOpenGLShaderProgram>
 #include <QtTest>
 
 namespace {
 
-QString besideTest(const QString &name)
+bool shownAt(QtVelmora &renderer, const QSize &size)
 {
-    return QCoreApplication::applicationDirPath() + QLatin1Char('/') + name;
+    renderer.resize(size);
+    renderer.show();
+    return QTest::qWaitForWindowExposed(&renderer);
 }
 
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool isPlainWhite(const QImage &image)
-{
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if ((image.pixel(x, y) & 0xffffff) != 0xffffff)
-                return false;
-    return !image.isNull();
-}
+// What a scene that failed to build shows.
+const QRgb white = qRgb(255, 255, 255);
 
 // Keeps the clock's readings between two of its own: one started before
 // the renderer's clock, one after it.
@@ -66,48 +49,6 @@ private:
     QElapsedTimer afterStart;
 };
 
-class RectangleProbe : public QvGeometryRectangle
-{
-public:
-    RectangleProbe() : QvGeometryRectangle(nullptr) {}
-    QByteArray contents(QOpenGLBuffer *buffer) const
-    {
-        buffer->bind();
-        QByteArray bytes(buffer->size(), '\0');
-        buffer->read(0, bytes.data(), bytes.size());
-        buffer->release();
-        return bytes;
-    }
-    QByteArray positions() const { return contents(vertexBuffer); }
-    QByteArray texCoords() const { return contents(texCoordBuffer); }
-    QByteArray indices() const { return contents(indexBuffer); }
-    int count() const { return indexCount; }
-};
-
-// An OpenGL context of the test's own, current while the object lives.
-class CurrentContext
-{
-public:
-    CurrentContext()
-    {
-        surface.create();
-        current = context.create() && context.makeCurrent(&surface);
-    }
-    ~CurrentContext() { context.doneCurrent(); }
-    bool isCurrent() const { return current; }
-
-private:
-    QOffscreenSurface surface;
-    QOpenGLContext context;
-    bool current = false;
-};
-
-template <typename T, std::size_t N>
-QByteArray bytesOf(const T (&values)[N])
-{
-    return QByteArray(reinterpret_cast<const char *>(values), int(sizeof values));
-}
-
 } // namespace
 
 class TestQtVelmora : public QObject
@@ -127,14 +68,12 @@ private slots:
     void clockAdvancesHalfAUnitPerSecond();
     void sceneChangesKeepOneProgram();
     void sizeHintsFollowTheScreenResolution();
-    void rectangleBuffersHoldTheTables();
-    void rectangleCoversEveryPixelOnce();
 };
 
 void TestQtVelmora::init()
 {
-    QFile::remove(besideTest(QStringLiteral("Velmora.ini")));
-    QFile::remove(besideTest(QStringLiteral("Velmora.log")));
+    QFile::remove(settingsFile(testFolder()));
+    QFile::remove(logFile(testFolder()));
 }
 
 void TestQtVelmora::cleanup()
@@ -148,12 +87,12 @@ void TestQtVelmora::readsTheStoredMode_data()
     QTest::addColumn<QByteArray>("contents");
     QTest::addColumn<int>("mode");
 
-    QTest::newRow("no file") << false << QByteArray() << 2;
-    QTest::newRow("Dawn") << true << QByteArray("[General]\nMode=1\n") << 1;
+    QTest::newRow("no file") << false << QByteArray() << DefaultMode;
+    QTest::newRow("one key") << true << QByteArray("[General]\nMode=1\n") << 1;
     QTest::newRow("CR LF") << true << QByteArray("[General]\r\nMode=2\r\n") << 2;
     QTest::newRow("empty file") << true << QByteArray() << 0;
     QTest::newRow("section without Mode") << true << QByteArray("[General]\nOther=1\n") << 0;
-    QTest::newRow("not a number") << true << QByteArray("[General]\nMode=Sunset\n") << 0;
+    QTest::newRow("scene name") << true << "[General]\nMode=" + sceneName(1).toLatin1() + '\n' << 0;
     QTest::newRow("number with text") << true << QByteArray("[General]\nMode=1x\n") << 0;
     QTest::newRow("Mode in another section") << true << QByteArray("[Other]\nMode=1\n") << 0;
     QTest::newRow("byte-order mark") << true << QByteArray("\xef\xbb\xbf[General]\nMode=1\n") << 1;
@@ -171,16 +110,16 @@ void TestQtVelmora::readsTheStoredMode()
     QFETCH(int, mode);
 
     if (exists)
-        writeFile(besideTest(QStringLiteral("Velmora.ini")), contents);
+        QVERIFY(writeFile(settingsFile(testFolder()), contents));
     QtVelmora renderer(nullptr);
     QCOMPARE(renderer.mode(), mode);
-    QCOMPARE(QFile::exists(besideTest(QStringLiteral("Velmora.ini"))), exists);
+    QCOMPARE(QFile::exists(settingsFile(testFolder())), exists);
 }
 
 void TestQtVelmora::writingKeepsOtherKeysAndSections()
 {
-    const QString path = besideTest(QStringLiteral("Velmora.ini"));
-    writeFile(path, "[General]\nMode=7\nColour=blue\n\n[Window]\nWidth=3\n");
+    const QString path = settingsFile(testFolder());
+    QVERIFY(writeFile(path, "[General]\nMode=7\nColour=blue\n\n[Window]\nWidth=3\n"));
     {
         QtVelmora renderer(nullptr);
         renderer.saveSettings();
@@ -197,7 +136,7 @@ void TestQtVelmora::writingKeepsOtherKeysAndSections()
 void TestQtVelmora::missingSceneLeavesAnEmptyLogAndAWhiteFrame_data()
 {
     QTest::addColumn<int>("mode");
-    QTest::newRow("5") << 5;
+    QTest::newRow("past the table") << missingSceneMode;
     QTest::newRow("-1") << -1;
     QTest::newRow("largest") << 2147483647;
 }
@@ -205,15 +144,13 @@ void TestQtVelmora::missingSceneLeavesAnEmptyLogAndAWhiteFrame_data()
 void TestQtVelmora::missingSceneLeavesAnEmptyLogAndAWhiteFrame()
 {
     QFETCH(int, mode);
-    const QString log = besideTest(QStringLiteral("Velmora.log"));
-    writeFile(log, "an older failure");
-    writeFile(besideTest(QStringLiteral("Velmora.ini")), QStringLiteral("[General]\nMode=%1\n").arg(mode).toLatin1());
+    const QString log = logFile(testFolder());
+    QVERIFY(writeFile(log, "an older failure"));
+    storeMode(testFolder(), mode);
 
     QtVelmora renderer(nullptr);
-    renderer.resize(64, 48);
-    renderer.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&renderer));
-    QVERIFY(isPlainWhite(renderer.grabFramebuffer()));
+    QVERIFY(shownAt(renderer, QSize(64, 48)));
+    QVERIFY(isPlain(renderer.grabFramebuffer(), white));
     QVERIFY(QFile::exists(log));
     QCOMPARE(readFile(log), QByteArray());
     QCOMPARE(renderer.mode(), mode);
@@ -221,14 +158,12 @@ void TestQtVelmora::missingSceneLeavesAnEmptyLogAndAWhiteFrame()
 
 void TestQtVelmora::compilerLogIsWrittenAsUtf8AndOutlivesARecovery()
 {
-    const QString log = besideTest(QStringLiteral("Velmora.log"));
-    writeFile(besideTest(QStringLiteral("Velmora.ini")), "[General]\nMode=7\n");
+    const QString log = logFile(testFolder());
+    storeMode(testFolder(), failingSceneMode);
 
     QtVelmora renderer(nullptr);
-    renderer.resize(64, 48);
-    renderer.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&renderer));
-    QVERIFY(isPlainWhite(renderer.grabFramebuffer()));
+    QVERIFY(shownAt(renderer, QSize(64, 48)));
+    QVERIFY(isPlain(renderer.grabFramebuffer(), white));
 
     const QByteArray written = readFile(log);
     const QString text = QString::fromUtf8(written);
@@ -236,18 +171,16 @@ void TestQtVelmora::compilerLogIsWrittenAsUtf8AndOutlivesARecovery()
     QVERIFY(written.size() > text.size());
     QCOMPARE(text.toUtf8(), written);
 
-    renderer.setMode(2);
-    QVERIFY(!isPlainWhite(renderer.grabFramebuffer()));
+    renderer.setMode(DefaultMode);
+    QVERIFY(!isPlain(renderer.grabFramebuffer(), white));
     QCOMPARE(readFile(log), written);
 }
 
 void TestQtVelmora::clockAdvancesHalfAUnitPerSecond()
 {
-    writeFile(besideTest(QStringLiteral("Velmora.ini")), "[General]\nMode=8\n");
+    storeMode(testFolder(), clockSceneMode);
     ClockedVelmora renderer;
-    renderer.resize(32, 32);
-    renderer.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&renderer));
+    QVERIFY(shownAt(renderer, QSize(32, 32)));
     QTest::qWait(400);
 
     const QImage frame = renderer.grabFramebuffer();
@@ -263,15 +196,13 @@ void TestQtVelmora::sceneChangesKeepOneProgram()
     // Built and failed scenes alternate; the sanitizer build also checks that
     // nothing else they make is left behind.
     QtVelmora renderer(nullptr);
-    renderer.resize(32, 32);
-    renderer.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&renderer));
+    QVERIFY(shownAt(renderer, QSize(32, 32)));
     for (int change = 0; change < 100; ++change) {
-        renderer.setMode(change % 2 ? 8 : 5);
+        renderer.setMode(change % 2 ? clockSceneMode : missingSceneMode);
         renderer.grabFramebuffer();
     }
     QCOMPARE(renderer.findChildren<QOpenGLShaderProgram *>().size(), 1);
-    QVERIFY(!isPlainWhite(renderer.grabFramebuffer()));
+    QVERIFY(!isPlain(renderer.grabFramebuffer(), white));
 }
 
 void TestQtVelmora::sizeHintsFollowTheScreenResolution()
@@ -287,68 +218,6 @@ void TestQtVelmora::sizeHintsFollowTheScreenResolution()
     }
     QCOMPARE(renderer.sizePolicy().horizontalPolicy(), QSizePolicy::Expanding);
     QCOMPARE(renderer.sizePolicy().verticalPolicy(), QSizePolicy::Expanding);
-}
-
-void TestQtVelmora::rectangleBuffersHoldTheTables()
-{
-    const CurrentContext context;
-    QVERIFY(context.isCurrent());
-    {
-        RectangleProbe rectangle;
-        QCOMPARE(rectangle.count(), 0);
-        rectangle.initialize();
-
-        const double positions[] = {-0.5, -0.5, -0.5, 0.5, 0.5, -0.5, 0.5, 0.5};
-        const double texCoords[] = {0.0, 1.0, 0.0, 0.0, 1.0, 1.0, 1.0, 0.0};
-        const quint32 indices[] = {0, 1, 2, 3};
-        QCOMPARE(rectangle.positions(), bytesOf(positions));
-        QCOMPARE(rectangle.texCoords(), bytesOf(texCoords));
-        QCOMPARE(rectangle.indices(), bytesOf(indices));
-        QCOMPARE(rectangle.count(), 4);
-    }
-}
-
-void TestQtVelmora::rectangleCoversEveryPixelOnce()
-{
-    const CurrentContext context;
-    QVERIFY(context.isCurrent());
-    {
-        QOpenGLFramebufferObject target(61, 47);
-        target.bind();
-        glViewport(0, 0, 61, 47);
-        glClearColor(0, 0, 0, 1);
-        glClear(GL_COLOR_BUFFER_BIT);
-        glMatrixMode(GL_PROJECTION);
-        glLoadIdentity();
-        glOrtho(-0.5, 0.5, -0.5, 0.5, -1, 1);
-        glMatrixMode(GL_MODELVIEW);
-        glLoadIdentity();
-        glEnable(GL_BLEND);
-        glBlendFunc(GL_ONE, GL_ONE);
-        glColor4f(0.25f, 0.25f, 0.25f, 1.0f);
-
-        RectangleProbe rectangle;
-        rectangle.initialize();
-        rectangle.render();
-
-        GLint arrayBuffer = -1;
-        GLint indexBuffer = -1;
-        glGetIntegerv(GL_ARRAY_BUFFER_BINDING, &arrayBuffer);
-        glGetIntegerv(GL_ELEMENT_ARRAY_BUFFER_BINDING, &indexBuffer);
-        QCOMPARE(arrayBuffer, 0);
-        QCOMPARE(indexBuffer, 0);
-        QVERIFY(!glIsEnabled(GL_VERTEX_ARRAY));
-        QVERIFY(!glIsEnabled(GL_TEXTURE_COORD_ARRAY));
-
-        const QImage image = target.toImage();
-        const QRgb once = image.pixel(0, 0);
-        QVERIFY(qRed(once) > 50 && qRed(once) < 80);
-        for (int y = 0; y < image.height(); ++y)
-            for (int x = 0; x < image.width(); ++x)
-                QCOMPARE(image.pixel(x, y), once);
-        glDisable(GL_BLEND);
-        target.release();
-    }
 }
 
 QTEST_MAIN(TestQtVelmora)

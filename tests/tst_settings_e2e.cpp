@@ -1,3 +1,4 @@
+#include "support/datafiles.h"
 #include "support/userprocess.h"
 #include "support/virtualdisplay.h"
 
@@ -8,12 +9,6 @@
 
 namespace {
 
-QString fileText(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-}
-
 // The settings dialog's window with the keyboard on it: without a window
 // manager nothing else gives it the focus.
 QString focusedDialog(const VirtualDisplay &display, const UserProcess &saver)
@@ -21,13 +16,25 @@ QString focusedDialog(const VirtualDisplay &display, const UserProcess &saver)
     const QStringList windows = saver.waitForWindows(display, 1);
     if (windows.size() != 1)
         return QString();
-    display.run(QStringLiteral("xdotool"), {QStringLiteral("windowfocus"), QStringLiteral("--sync"), windows.first()});
+    display.xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), windows.first()});
     return windows.first();
 }
 
 void pressKey(const VirtualDisplay &display, const QString &key)
 {
-    display.run(QStringLiteral("xdotool"), {QStringLiteral("key"), key});
+    display.xdotool({QStringLiteral("key"), key});
+}
+
+// Opens the settings, where the mode box has the focus, and goes with Up to
+// the scene before the one shown; true when the program then ends cleanly.
+bool chooseTheSceneBefore(UserProcess &saver, const VirtualDisplay &display)
+{
+    saver.start(display, {});
+    if (focusedDialog(display, saver).isEmpty())
+        return false;
+    pressKey(display, QStringLiteral("Up"));
+    pressKey(display, QStringLiteral("Escape"));
+    return saver.endsCleanly(10000);
 }
 
 } // namespace
@@ -62,14 +69,11 @@ void TestSettingsEndToEnd::showsTheDialogAndStoresBesideTheProgram()
 
     const QString dialog = focusedDialog(display, saver);
     QVERIFY(!dialog.isEmpty());
-    QCOMPARE(display.run(QStringLiteral("xdotool"), {QStringLiteral("getwindowname"), dialog}).trimmed(),
-             QByteArray("Settings"));
+    QCOMPARE(display.xdotool({QStringLiteral("getwindowname"), dialog}).trimmed(), QByteArray("Settings"));
     pressKey(display, QStringLiteral("Escape"));
     QVERIFY(saver.endsCleanly(10000));
 
-    const QString stored = fileText(saver.filePath(QStringLiteral("Velmora.ini")));
-    QVERIFY2(stored.contains(QStringLiteral("[General]")) && stored.contains(QStringLiteral("Mode=2")),
-             qPrintable(stored));
+    QCOMPARE(storedMode(saver.folder()), DefaultMode);
 }
 
 void TestSettingsEndToEnd::keepsTheChoiceInTheUsersFolderWhenTheProgramsFolderIsReadOnly()
@@ -88,24 +92,16 @@ void TestSettingsEndToEnd::keepsTheChoiceInTheUsersFolderWhenTheProgramsFolderIs
     });
     // No permission binds root, so as root the program runs as nobody.
     saver.runAs(home.path(), ::geteuid() == 0 ? QStringLiteral("nobody") : QString());
-    const QString stored = home.path() + QStringLiteral("/.config/Velmora7/Velmora.ini");
+    const QString configuration = home.path() + QStringLiteral("/.config/Velmora7");
 
-    // The mode box has the focus: Up goes from Sunset, the default, to Dawn.
-    saver.start(display, {});
-    QVERIFY(!focusedDialog(display, saver).isEmpty());
-    pressKey(display, QStringLiteral("Up"));
-    pressKey(display, QStringLiteral("Escape"));
-    QVERIFY(saver.endsCleanly(10000));
-    QVERIFY(!QFile::exists(saver.filePath(QStringLiteral("Velmora.ini"))));
-    QVERIFY2(fileText(stored).contains(QStringLiteral("Mode=1")), qPrintable(fileText(stored)));
+    QVERIFY(chooseTheSceneBefore(saver, display));
+    QCOMPARE(storedMode(saver.folder()), NoSettings);
+    QCOMPARE(storedMode(configuration), DefaultMode - 1);
 
-    // Up again reaches Aurora only when the dialog opened on Dawn.
-    saver.start(display, {});
-    QVERIFY(!focusedDialog(display, saver).isEmpty());
-    pressKey(display, QStringLiteral("Up"));
-    pressKey(display, QStringLiteral("Escape"));
-    QVERIFY(saver.endsCleanly(10000));
-    QVERIFY2(fileText(stored).contains(QStringLiteral("Mode=0")), qPrintable(fileText(stored)));
+    // A second time goes one scene further only when the dialog opened on
+    // the scene stored last.
+    QVERIFY(chooseTheSceneBefore(saver, display));
+    QCOMPARE(storedMode(configuration), DefaultMode - 2);
 }
 
 QTEST_GUILESS_MAIN(TestSettingsEndToEnd)

@@ -1,4 +1,5 @@
 #include "render/qvoffscreenscene.h"
+#include "support/frames.h"
 
 #include <QtTest>
 
@@ -7,8 +8,6 @@
 namespace {
 
 const int kSunsetMode = 2;
-// The scene shader in the test bundle that declares nothing but iTime.
-const int kClockOnlyMode = 8;
 
 bool isWhite(QRgb pixel)
 {
@@ -52,13 +51,10 @@ QPointF sunCentre(const QImage &frame)
     return QPointF(left + radius, top + radius);
 }
 
-double fractionOfChangedPixels(const QImage &a, const QImage &b, int fromRow, int toRow)
+double changedShareOfRows(const QImage &a, const QImage &b, int fromRow, int toRow)
 {
-    int changed = 0;
-    for (int y = fromRow; y < toRow; ++y)
-        for (int x = 0; x < a.width(); ++x)
-            changed += a.pixel(x, y) != b.pixel(x, y);
-    return double(changed) / ((toRow - fromRow) * a.width());
+    const QRect rows(0, fromRow, a.width(), toRow - fromRow);
+    return difference(a.copy(rows), b.copy(rows)).changedShare;
 }
 
 } // namespace
@@ -76,7 +72,6 @@ private slots:
     void horizonCrossesTheMiddleRow();
     void gradeClipsToBlackAndPureWhite();
     void wavesAndCloudsMoveWithTime();
-    void sceneDeclaringOnlyTheClockRuns();
 
 private:
     QvOffscreenScene *scene = nullptr;
@@ -154,16 +149,8 @@ void TestSunset::wavesAndCloudsMoveWithTime()
 {
     const QImage before = scene->render(QSize(320, 180), 0.0f);
     const QImage after = scene->render(QSize(320, 180), 3.0f);
-    QVERIFY(fractionOfChangedPixels(before, after, 0, 45) > 0.5);
-    QVERIFY(fractionOfChangedPixels(before, after, 135, 180) > 0.5);
-}
-
-void TestSunset::sceneDeclaringOnlyTheClockRuns()
-{
-    QvOffscreenScene clockOnly(kClockOnlyMode);
-    QVERIFY2(clockOnly.isBuilt(), qPrintable(clockOnly.log()));
-    // One unit of scene time is 2000 ms: 7 * 256 + 208.
-    QCOMPARE(clockOnly.render(QSize(16, 9), 1.0f).pixel(8, 4) & 0xffffff, qRgb(208, 7, 0) & 0xffffff);
+    QVERIFY(changedShareOfRows(before, after, 0, 45) > 0.5);
+    QVERIFY(changedShareOfRows(before, after, 135, 180) > 0.5);
 }
 
 QTEST_MAIN(TestSunset)

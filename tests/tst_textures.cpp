@@ -1,4 +1,7 @@
+#include "support/files.h"
+#include "support/frames.h"
 #include "support/generatedfiles.h"
+#include "support/programs.h"
 
 #include <QtEndian>
 #include <QtTest>
@@ -9,30 +12,9 @@
 
 namespace {
 
-QByteArray bundled(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 QImage bundledImage(const QString &path)
 {
     return QImage(path).convertToFormat(QImage::Format_RGB888);
-}
-
-// Pearson's correlation of two equally long series.
-double correlation(const QVector<double> &a, const QVector<double> &b)
-{
-    const double n = a.size();
-    double sumA = 0, sumB = 0, sumAA = 0, sumBB = 0, sumAB = 0;
-    for (int i = 0; i < a.size(); ++i) {
-        sumA += a[i];
-        sumB += b[i];
-        sumAA += a[i] * a[i];
-        sumBB += b[i] * b[i];
-        sumAB += a[i] * b[i];
-    }
-    return (n * sumAB - sumA * sumB) / std::sqrt((n * sumAA - sumA * sumA) * (n * sumBB - sumB * sumB));
 }
 
 // One channel of every pixel, or of every pixel moved by (dx, dy) with
@@ -90,8 +72,7 @@ private slots:
 
 void TestTextures::committedTexturesAreTheGeneratorsOutput()
 {
-    QCOMPARE(filesDifferingFromGenerator(QStringLiteral(VELMORA_TEXTURES_TOOL),
-                                         QStringLiteral(VELMORA_SOURCE_DIR "/resources/textures"),
+    QCOMPARE(filesDifferingFromGenerator(programs::texturesTool(), sourcePath(QStringLiteral("resources/textures")),
                                          {QStringLiteral("noise.png"), QStringLiteral("lichen.png")}),
              QStringList());
 }
@@ -108,7 +89,7 @@ void TestTextures::bundledTextureIsPlainRgbPng_data()
 void TestTextures::bundledTextureIsPlainRgbPng()
 {
     QFETCH(QString, path);
-    const QByteArray png = bundled(path);
+    const QByteArray png = readFile(path);
     QVERIFY(png.startsWith("\x89PNG\r\n\x1a\n"));
     QCOMPARE(png.mid(12, 4), QByteArray("IHDR"));
     const auto *header = reinterpret_cast<const uchar *>(png.constData()) + 16;

@@ -12,10 +12,6 @@ QtMain::QtMain(QWidget *parent)
     setCursor(Qt::BlankCursor);
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
-    // Moves are counted, so each must arrive: by default Qt merges the moves
-    // that queue up while a slow frame is drawn, and the count would then
-    // depend on how fast the scene renders.
-    QCoreApplication::setAttribute(Qt::AA_CompressHighFrequencyEvents, false);
 }
 
 void QtMain::keyPressEvent(QKeyEvent *event)

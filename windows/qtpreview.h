@@ -19,10 +19,10 @@ protected:
     void timerEvent(QTimerEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
-    const hostwindow::Handle hostWindow;
-
 private:
     bool waitForHost() const;
+
+    const hostwindow::Handle hostWindow;
 };
 
 #endif // QTPREVIEW_H

@@ -1,19 +1,10 @@
 #include "support/generatedfiles.h"
 
+#include "support/files.h"
+
 #include <QDir>
-#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
-
-namespace {
-
-QByteArray contents(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-} // namespace
 
 QStringList filesDifferingFromGenerator(const QString &tool, const QString &committedFolder,
                                         const QStringList &files)
@@ -27,10 +18,10 @@ QStringList filesDifferingFromGenerator(const QString &tool, const QString &comm
         return {tool + QStringLiteral(" did not run to a clean end")};
     QStringList differing;
     for (const QString &file : files) {
-        const QByteArray generated = contents(QDir(folder.path()).filePath(file));
+        const QByteArray generated = readFile(QDir(folder.path()).filePath(file));
         if (generated.isEmpty())
             differing << file + QStringLiteral(": not generated");
-        else if (generated != contents(QDir(committedFolder).filePath(file)))
+        else if (generated != readFile(QDir(committedFolder).filePath(file)))
             differing << file + QStringLiteral(": the committed file differs from the generator's");
     }
     return differing;

@@ -1,5 +1,8 @@
 #include "support/previewhost.h"
 
+#include "support/programs.h"
+#include "support/virtualdisplay.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QRegularExpression>
@@ -10,7 +13,7 @@ PreviewHost::PreviewHost(const QProcessEnvironment &environment, const QSize &si
 {
     host.setProcessEnvironment(environment);
     host.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    host.start(QString::fromLocal8Bit(qgetenv("VELMORA_TESTHOST")),
+    host.start(programs::testHost(),
                QStringList{QStringLiteral("%1x%2").arg(size.width()).arg(size.height())} + command);
     host.waitForStarted();
     id = waitForLine(10000);
@@ -38,6 +41,12 @@ bool PreviewHost::destroyWindow()
     return ask(QStringLiteral("destroy")) == QLatin1String("destroyed");
 }
 
+void PreviewHost::resizeWindow(const QSize &size)
+{
+    VirtualDisplay::run(hostEnvironment, QStringLiteral("xdotool"),
+                        {QStringLiteral("windowsize"), id, QString::number(size.width()), QString::number(size.height())});
+}
+
 QImage PreviewHost::grab()
 {
     QTemporaryDir directory;
@@ -48,14 +57,13 @@ QImage PreviewHost::grab()
 // xwininfo lists each child as `ID "name": ("res" "class")  WxH+X+Y  +RX+RY`.
 QList<PreviewHost::Child> PreviewHost::children() const
 {
-    QProcess tool;
-    tool.setProcessEnvironment(hostEnvironment);
-    tool.start(QStringLiteral("xwininfo"), {QStringLiteral("-int"), QStringLiteral("-children"), QStringLiteral("-id"), id});
-    tool.waitForFinished(10000);
+    const QByteArray listing = VirtualDisplay::run(
+        hostEnvironment, QStringLiteral("xwininfo"),
+        {QStringLiteral("-int"), QStringLiteral("-children"), QStringLiteral("-id"), id});
     const QRegularExpression line(QStringLiteral("^\\s+(\\d+) .*\\s(\\d+)x(\\d+)\\+(-?\\d+)\\+(-?\\d+)\\s"),
                                   QRegularExpression::MultilineOption);
     QList<Child> found;
-    for (auto match = line.globalMatch(QString::fromLocal8Bit(tool.readAllStandardOutput())); match.hasNext();) {
+    for (auto match = line.globalMatch(QString::fromLocal8Bit(listing)); match.hasNext();) {
         const QRegularExpressionMatch child = match.next();
         found << Child{child.captured(1).toULongLong(),
                        QRect(child.captured(4).toInt(), child.captured(5).toInt(), child.captured(2).toInt(),

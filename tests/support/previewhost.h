@@ -27,6 +27,8 @@ public:
     // The window's id in decimal; empty when the host did not start.
     QString window() const;
     bool destroyWindow();
+    // As a host whose pane grows would.
+    void resizeWindow(const QSize &size);
     // What the window shows, its children included.
     QImage grab();
     QList<Child> children() const;

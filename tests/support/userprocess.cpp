@@ -1,23 +1,18 @@
 #include "support/userprocess.h"
 
+#include "support/polling.h"
+#include "support/programs.h"
 #include "support/virtualdisplay.h"
 
-#include <QElapsedTimer>
 #include <QFile>
-#include <QThread>
 
 #include <pwd.h>
 
 UserProcess::UserProcess(int storedMode)
 {
-    const QString installed = filePath(QStringLiteral("Velmora7"));
-    QFile::copy(QString::fromLocal8Bit(qgetenv("VELMORA_EXECUTABLE")), installed);
-    if (storedMode != NoSettings) {
-        QFile settings(filePath(QStringLiteral("Velmora.ini")));
-        settings.open(QIODevice::WriteOnly);
-        settings.write(QStringLiteral("[General]\nMode=%1\n").arg(storedMode).toLatin1());
-    }
-    saver.setProgram(installed);
+    QFile::copy(programs::velmora(), program());
+    storeMode(folder(), storedMode);
+    saver.setProgram(program());
     saver.setProcessChannelMode(QProcess::ForwardedChannels);
 }
 
@@ -34,9 +29,9 @@ QString UserProcess::folder() const
     return directory.path();
 }
 
-QString UserProcess::filePath(const QString &name) const
+QString UserProcess::program() const
 {
-    return directory.filePath(name);
+    return directory.filePath(QStringLiteral("Velmora7"));
 }
 
 void UserProcess::start(const VirtualDisplay &display, const QStringList &arguments)
@@ -55,7 +50,7 @@ void UserProcess::start(const VirtualDisplay &display, const QStringList &argume
         const QString group = account ? QString::number(account->pw_gid) : userName;
         saver.setProgram(QStringLiteral("setpriv"));
         saver.setArguments(QStringList{QStringLiteral("--reuid=") + userName, QStringLiteral("--regid=") + group,
-                                       QStringLiteral("--clear-groups"), filePath(QStringLiteral("Velmora7"))}
+                                       QStringLiteral("--clear-groups"), program()}
                            + arguments);
     }
     saver.start();
@@ -70,19 +65,15 @@ void UserProcess::runAs(const QString &home, const QString &user)
 
 QStringList UserProcess::waitForWindows(const VirtualDisplay &display, int count, int timeoutMs) const
 {
-    QElapsedTimer clock;
-    clock.start();
     QStringList windows;
-    do {
-        const QByteArray found = display.run(
-            QStringLiteral("xdotool"),
-            {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
-             QString::number(saver.processId())});
-        windows = QString::fromLatin1(found).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-        if (windows.size() >= count)
-            return windows;
-        QThread::msleep(100);
-    } while (clock.elapsed() < timeoutMs);
+    pollUntil(
+        [&] {
+            const QByteArray found = display.xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                                      QStringLiteral("--pid"), QString::number(saver.processId())});
+            windows = QString::fromLatin1(found).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+            return windows.size() >= count;
+        },
+        timeoutMs);
     return windows;
 }
 

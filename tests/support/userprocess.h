@@ -1,6 +1,8 @@
 #ifndef USERPROCESS_H
 #define USERPROCESS_H
 
+#include "support/datafiles.h"
+
 #include <QProcess>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -12,14 +14,13 @@ class VirtualDisplay;
 class UserProcess
 {
 public:
-    static constexpr int NoSettings = -100;
-
     // With NoSettings the folder has no Velmora.ini.
     explicit UserProcess(int storedMode = NoSettings);
     ~UserProcess();
 
     QString folder() const;
-    QString filePath(const QString &name) const;
+    // The installed copy of the executable.
+    QString program() const;
     void start(const VirtualDisplay &display, const QStringList &arguments);
 
     // Later starts give the program its own home, and so its own

@@ -1,25 +1,14 @@
 #include "support/virtualdisplay.h"
 
-#include <QCoreApplication>
-#include <QFile>
-#include <QThread>
-
-namespace {
-
-int freeDisplayNumber()
-{
-    int number = 500 + int(QCoreApplication::applicationPid() % 400);
-    while (QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(number)))
-        ++number;
-    return number;
-}
-
-} // namespace
+#include <QElapsedTimer>
 
 VirtualDisplay::VirtualDisplay(const QList<QSize> &screens)
-    : displayName(QStringLiteral(":%1").arg(freeDisplayNumber()))
 {
-    QStringList arguments{displayName, QStringLiteral("-noreset"), QStringLiteral("-dpi"), QStringLiteral("96"), QStringLiteral("-nolisten"),
+    // The server picks a free display number itself and writes it to its
+    // standard output once it takes connections, so parallel tests never
+    // collide.
+    QStringList arguments{QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-noreset"),
+                          QStringLiteral("-dpi"), QStringLiteral("96"), QStringLiteral("-nolisten"),
                           QStringLiteral("tcp"), QStringLiteral("-ac")};
     if (screens.size() > 1)
         arguments << QStringLiteral("+xinerama") << QStringLiteral("-extension") << QStringLiteral("RANDR");
@@ -30,8 +19,13 @@ VirtualDisplay::VirtualDisplay(const QList<QSize> &screens)
     server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     server.start(QStringLiteral("Xvfb"), arguments);
     server.waitForStarted();
-    for (int tries = 0; tries < 100 && !isRunning(); ++tries)
-        QThread::msleep(50);
+    QElapsedTimer clock;
+    clock.start();
+    while (!server.canReadLine() && server.state() == QProcess::Running && clock.elapsed() < 10000)
+        server.waitForReadyRead(100);
+    const QByteArray number = server.readLine().trimmed();
+    if (!number.isEmpty())
+        displayName = QLatin1Char(':') + QString::fromLatin1(number);
 }
 
 VirtualDisplay::~VirtualDisplay()
@@ -44,7 +38,7 @@ VirtualDisplay::~VirtualDisplay()
 
 bool VirtualDisplay::isRunning() const
 {
-    if (server.state() != QProcess::Running)
+    if (displayName.isEmpty() || server.state() != QProcess::Running)
         return false;
     QProcess probe;
     probe.setProcessEnvironment(environment());
@@ -67,12 +61,31 @@ QProcessEnvironment VirtualDisplay::environment() const
 
 QByteArray VirtualDisplay::run(const QString &program, const QStringList &arguments, int timeoutMs) const
 {
+    return run(environment(), program, arguments, timeoutMs);
+}
+
+QByteArray VirtualDisplay::run(const QProcessEnvironment &environment, const QString &program,
+                               const QStringList &arguments, int timeoutMs)
+{
     QProcess tool;
-    tool.setProcessEnvironment(environment());
+    tool.setProcessEnvironment(environment);
     tool.start(program, arguments);
     if (!tool.waitForFinished(timeoutMs)) {
         tool.kill();
         tool.waitForFinished(1000);
     }
     return tool.readAllStandardOutput();
+}
+
+QByteArray VirtualDisplay::xdotool(const QStringList &arguments) const
+{
+    return run(QStringLiteral("xdotool"), arguments);
+}
+
+QImage VirtualDisplay::clipboardImage() const
+{
+    const QByteArray png = run(QStringLiteral("xclip"), {QStringLiteral("-selection"), QStringLiteral("clipboard"),
+                                                         QStringLiteral("-t"), QStringLiteral("image/png"),
+                                                         QStringLiteral("-o")});
+    return png.isEmpty() ? QImage() : QImage::fromData(png, "PNG");
 }

@@ -2,13 +2,15 @@
 #define VIRTUALDISPLAY_H
 
 #include <QByteArray>
+#include <QImage>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QSize>
 #include <QStringList>
 
 // A private Xvfb server of the test's own, and the desktop tools a user
-// would reach for on it (xdotool, xclip).
+// would reach for on it (xdotool, xclip). The tests' one way to start an X
+// server; the scripts have theirs in tools/scripts/display.sh.
 class VirtualDisplay
 {
 public:
@@ -23,6 +25,13 @@ public:
 
     // Runs a tool against this display and returns what it printed.
     QByteArray run(const QString &program, const QStringList &arguments, int timeoutMs = 10000) const;
+    // The same against the display an environment names.
+    static QByteArray run(const QProcessEnvironment &environment, const QString &program,
+                          const QStringList &arguments, int timeoutMs = 10000);
+    QByteArray xdotool(const QStringList &arguments) const;
+
+    // The PNG picture on the clipboard; null while there is none.
+    QImage clipboardImage() const;
 
 private:
     QString displayName;

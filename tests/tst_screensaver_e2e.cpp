@@ -1,7 +1,14 @@
+#include "render/scenetable.h"
+#include "support/datafiles.h"
+#include "support/frames.h"
+#include "support/polling.h"
+#include "support/testscenes.h"
 #include "support/userprocess.h"
 #include "support/virtualdisplay.h"
 
 #include <QtTest>
+
+#include <algorithm>
 
 // The screensaver as a user meets it: the real executable on a virtual
 // desktop, driven with xdotool, its frames read back with xclip.
@@ -10,38 +17,35 @@ namespace {
 const QList<QSize> oneScreen{QSize(800, 600)};
 const QList<QSize> twoScreens{QSize(800, 600), QSize(640, 480)};
 
-void xdotool(const VirtualDisplay &display, const QStringList &arguments)
-{
-    display.run(QStringLiteral("xdotool"), arguments);
-}
-
 void moveTo(const VirtualDisplay &display, int x, int y)
 {
-    xdotool(display, {QStringLiteral("mousemove"), QString::number(x), QString::number(y)});
+    display.xdotool({QStringLiteral("mousemove"), QString::number(x), QString::number(y)});
     QTest::qWait(120); // one motion event at a time, as a hand would make them
 }
 
 QImage copiedFrame(const VirtualDisplay &display)
 {
-    xdotool(display, {QStringLiteral("key"), QStringLiteral("s")});
-    for (int tries = 0; tries < 50; ++tries) {
-        QTest::qWait(200);
-        const QByteArray png = display.run(QStringLiteral("xclip"),
-            {QStringLiteral("-selection"), QStringLiteral("clipboard"), QStringLiteral("-t"),
-             QStringLiteral("image/png"), QStringLiteral("-o")});
-        if (!png.isEmpty())
-            return QImage::fromData(png, "PNG");
-    }
-    return QImage();
+    display.xdotool({QStringLiteral("key"), QStringLiteral("s")});
+    QImage frame;
+    pollUntil(
+        [&] {
+            frame = display.clipboardImage();
+            return !frame.isNull();
+        },
+        10000, 200);
+    return frame;
 }
 
-int distinctColours(const QImage &image)
+QList<QSize> windowSizes(const VirtualDisplay &display, const QStringList &windows)
 {
-    QSet<QRgb> colours;
-    for (int y = 0; y < image.height(); y += 7)
-        for (int x = 0; x < image.width(); x += 7)
-            colours.insert(image.pixel(x, y));
-    return colours.size();
+    QList<QSize> sizes;
+    const QRegularExpression size(QStringLiteral("Geometry: (\\d+)x(\\d+)"));
+    for (const QString &window : windows) {
+        const QRegularExpressionMatch match = size.match(
+            QString::fromLatin1(display.xdotool({QStringLiteral("getwindowgeometry"), window})));
+        sizes << (match.hasMatch() ? QSize(match.captured(1).toInt(), match.captured(2).toInt()) : QSize());
+    }
+    return sizes;
 }
 
 bool isRunningFrom(const QString &folder)
@@ -53,49 +57,52 @@ bool isRunningFrom(const QString &folder)
 }
 
 // Starts the saver with the scene stored beside it and waits for its windows.
-bool startSaver(UserProcess &saver, const VirtualDisplay &display, int windows)
+QStringList startSaver(UserProcess &saver, const VirtualDisplay &display, int windows)
 {
     saver.start(display, {QStringLiteral("/s")});
-    if (saver.waitForWindows(display, windows).size() != windows)
-        return false;
+    const QStringList shown = saver.waitForWindows(display, windows);
     QTest::qWait(1000); // the first frames
-    return true;
+    return shown;
 }
 
 } // namespace
 
-class TestAcceptance : public QObject
+class TestScreensaverEndToEnd : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void everySceneOnEveryScreen_data();
-    void everySceneOnEveryScreen();
-    void endingInput_data();
-    void endingInput();
+    void everySceneCoversEveryScreen_data();
+    void everySceneCoversEveryScreen();
+    void endingInputEndsItWithoutStoringSettings_data();
+    void endingInputEndsItWithoutStoringSettings();
     void elevenMovesOverEachOfTwoWindowsDoNotEndIt();
     void aSceneThatFailsShowsWhiteAndStillEnds();
 };
 
-void TestAcceptance::everySceneOnEveryScreen_data()
+void TestScreensaverEndToEnd::everySceneCoversEveryScreen_data()
 {
     QTest::addColumn<int>("mode");
     QTest::addColumn<QList<QSize>>("screens");
-    const char *names[] = {"Aurora", "Dawn", "Sunset"};
-    for (int mode = 0; mode < 3; ++mode) {
-        QTest::addRow("%s, one screen", names[mode]) << mode << oneScreen;
-        QTest::addRow("%s, two screens", names[mode]) << mode << twoScreens;
+    for (int mode = 0; mode < sceneCount; ++mode) {
+        QTest::addRow("%s, one screen", qPrintable(sceneName(mode))) << mode << oneScreen;
+        QTest::addRow("%s, two screens", qPrintable(sceneName(mode))) << mode << twoScreens;
     }
 }
 
-void TestAcceptance::everySceneOnEveryScreen()
+void TestScreensaverEndToEnd::everySceneCoversEveryScreen()
 {
     QFETCH(int, mode);
     QFETCH(QList<QSize>, screens);
     VirtualDisplay display(screens);
     QVERIFY(display.isRunning());
     UserProcess saver(mode);
-    QVERIFY(startSaver(saver, display, screens.size()));
+    const QStringList windows = startSaver(saver, display, screens.size());
+    QCOMPARE(windows.size(), screens.size());
+    // One window per screen, each the screen's size; screens go widest first.
+    QList<QSize> sizes = windowSizes(display, windows);
+    std::sort(sizes.begin(), sizes.end(), [](const QSize &a, const QSize &b) { return a.width() > b.width(); });
+    QCOMPARE(sizes, screens);
 
     const QImage frame = copiedFrame(display);
     QVERIFY2(!frame.isNull(), "S put no image on the clipboard");
@@ -103,13 +110,13 @@ void TestAcceptance::everySceneOnEveryScreen()
     QVERIFY2(distinctColours(frame) > 50, "the frame shows no scene");
     QCOMPARE(saver.process().state(), QProcess::Running);
 
-    xdotool(display, {QStringLiteral("key"), QStringLiteral("Escape")});
+    display.xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
     QVERIFY(saver.endsCleanly(5000));
     QVERIFY(!isRunningFrom(saver.folder()));
-    QVERIFY(!QFile::exists(saver.filePath(QStringLiteral("Velmora.log"))));
+    QVERIFY(!QFile::exists(logFile(saver.folder())));
 }
 
-void TestAcceptance::endingInput_data()
+void TestScreensaverEndToEnd::endingInputEndsItWithoutStoringSettings_data()
 {
     QTest::addColumn<QStringList>("input");
     QTest::newRow("letter") << QStringList{QStringLiteral("key"), QStringLiteral("a")};
@@ -122,12 +129,12 @@ void TestAcceptance::endingInput_data()
     QTest::newRow("twelve moves") << QStringList();
 }
 
-void TestAcceptance::endingInput()
+void TestScreensaverEndToEnd::endingInputEndsItWithoutStoringSettings()
 {
     QFETCH(QStringList, input);
     VirtualDisplay display(oneScreen);
     UserProcess saver;
-    QVERIFY(startSaver(saver, display, 1));
+    QCOMPARE(startSaver(saver, display, 1).size(), 1);
 
     if (input.isEmpty()) {
         for (int i = 0; i < 11; ++i)
@@ -136,19 +143,20 @@ void TestAcceptance::endingInput()
         QCOMPARE(saver.process().state(), QProcess::Running);
         moveTo(display, 500, 500);
     } else {
-        xdotool(display, input);
+        display.xdotool(input);
     }
     QVERIFY(saver.endsCleanly(5000));
     QVERIFY(!isRunningFrom(saver.folder()));
+    QCOMPARE(storedMode(saver.folder()), NoSettings);
 }
 
-void TestAcceptance::elevenMovesOverEachOfTwoWindowsDoNotEndIt()
+void TestScreensaverEndToEnd::elevenMovesOverEachOfTwoWindowsDoNotEndIt()
 {
     // Both screens start at the origin: the smaller window lies on top of
     // the larger one's upper-left corner, the rest of the larger one is free.
     VirtualDisplay display(twoScreens);
     UserProcess saver;
-    QVERIFY(startSaver(saver, display, 2));
+    QCOMPARE(startSaver(saver, display, 2).size(), 2);
 
     for (int i = 0; i < 11; ++i)
         moveTo(display, 700 + 5 * i, 520 + 5 * i);
@@ -161,23 +169,22 @@ void TestAcceptance::elevenMovesOverEachOfTwoWindowsDoNotEndIt()
     QVERIFY(saver.endsCleanly(5000));
 }
 
-void TestAcceptance::aSceneThatFailsShowsWhiteAndStillEnds()
+void TestScreensaverEndToEnd::aSceneThatFailsShowsWhiteAndStillEnds()
 {
     VirtualDisplay display(oneScreen);
-    UserProcess saver(5);
-    QVERIFY(startSaver(saver, display, 1));
+    UserProcess saver(missingSceneMode);
+    QCOMPARE(startSaver(saver, display, 1).size(), 1);
 
     const QImage frame = copiedFrame(display);
     QCOMPARE(frame.size(), QSize(800, 600));
-    QCOMPARE(distinctColours(frame), 1);
-    QCOMPARE(frame.pixel(400, 300) & 0xffffff, QRgb(0xffffff));
-    QFile log(saver.filePath(QStringLiteral("Velmora.log")));
+    QVERIFY(isPlain(frame, qRgb(255, 255, 255)));
+    QFile log(logFile(saver.folder()));
     QVERIFY(log.exists());
     QCOMPARE(log.size(), 0);
 
-    xdotool(display, {QStringLiteral("key"), QStringLiteral("q")});
+    display.xdotool({QStringLiteral("key"), QStringLiteral("q")});
     QVERIFY(saver.endsCleanly(5000));
 }
 
-QTEST_GUILESS_MAIN(TestAcceptance)
-#include "tst_acceptance.moc"
+QTEST_GUILESS_MAIN(TestScreensaverEndToEnd)
+#include "tst_screensaver_e2e.moc"

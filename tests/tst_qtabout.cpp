@@ -1,6 +1,7 @@
 #include "dialogs/links.h"
 #include "dialogs/qtabout.h"
 #include "dialogs/qtsettings.h"
+#include "render/scenetable.h"
 #include "support/dialogdriver.h"
 #include "support/linkcatcher.h"
 #include "support/recordingtranslator.h"
@@ -15,6 +16,17 @@
 #include <algorithm>
 
 namespace {
+
+// The scenes' credits, read as one line: "Based on <first> shader",
+// ", <second> shader" and "<third> shader", each linking to its subject.
+const char *const sceneCredits[] = {"Based on %1 shader", ", %1 shader", "and %1 shader"};
+const char *const sceneSubjects[] = {Links::auroraScene, Links::dawnScene, Links::sunsetScene};
+static_assert(int(sizeof sceneCredits / sizeof sceneCredits[0]) == sceneCount, "the About dialog credits every scene");
+
+QString sceneCredit(int mode)
+{
+    return QString::fromLatin1(sceneCredits[mode]).arg(sceneName(mode));
+}
 
 QPushButton *aboutButton(QtSettings &settings)
 {
@@ -57,7 +69,7 @@ AboutRun runAbout(QtSettings &settings, Closing way)
 } // namespace
 
 // The About dialog, alone and as the settings dialog opens it.
-class TestAbout : public QObject
+class TestQtAbout : public QObject
 {
     Q_OBJECT
 
@@ -72,7 +84,7 @@ private slots:
     void creditIsBoldAndQuotationItalic();
 };
 
-void TestAbout::keepsTheSizeItsLayoutAsks()
+void TestQtAbout::keepsTheSizeItsLayoutAsks()
 {
     QtAbout about(nullptr);
     QCOMPARE(about.size(), about.sizeHint());
@@ -89,19 +101,18 @@ void TestAbout::keepsTheSizeItsLayoutAsks()
     }
 }
 
-void TestAbout::everyLinkOpensItsPageAndTheDialogStays_data()
+void TestQtAbout::everyLinkOpensItsPageAndTheDialogStays_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QUrl>("target");
 
     QTest::newRow("credit") << "The Velmora7 authors" << QUrl(Links::projectHome());
     QTest::newRow("publication") << "How the Velmora7 scenes are made" << QUrl(Links::scenesDocument());
-    QTest::newRow("Aurora") << "Based on Aurora shader" << QUrl(QString::fromLatin1(Links::auroraScene));
-    QTest::newRow("Dawn") << ", Dawn shader" << QUrl(QString::fromLatin1(Links::dawnScene));
-    QTest::newRow("Sunset") << "and Sunset shader" << QUrl(QString::fromLatin1(Links::sunsetScene));
+    for (int mode = 0; mode < sceneCount; ++mode)
+        QTest::addRow("%s", qPrintable(sceneName(mode))) << sceneCredit(mode) << QUrl(QString::fromLatin1(sceneSubjects[mode]));
 }
 
-void TestAbout::everyLinkOpensItsPageAndTheDialogStays()
+void TestQtAbout::everyLinkOpensItsPageAndTheDialogStays()
 {
     QFETCH(QString, text);
     QFETCH(QUrl, target);
@@ -117,14 +128,14 @@ void TestAbout::everyLinkOpensItsPageAndTheDialogStays()
     QVERIFY(about.isVisible());
 }
 
-void TestAbout::sceneLinksReadAsOneLine()
+void TestQtAbout::sceneLinksReadAsOneLine()
 {
     QtAbout about(nullptr);
     about.show();
     QVERIFY(QTest::qWaitForWindowExposed(&about));
-    QList<QLabel *> scenes{labelShowing(about, QStringLiteral("Based on Aurora shader")),
-                           labelShowing(about, QStringLiteral(", Dawn shader")),
-                           labelShowing(about, QStringLiteral("and Sunset shader"))};
+    QList<QLabel *> scenes;
+    for (int mode = 0; mode < sceneCount; ++mode)
+        scenes << labelShowing(about, sceneCredit(mode));
     QVERIFY(!scenes.contains(nullptr));
     QCOMPARE(scenes[1]->y(), scenes[0]->y());
     QCOMPARE(scenes[2]->y(), scenes[0]->y());
@@ -132,7 +143,7 @@ void TestAbout::sceneLinksReadAsOneLine()
     QVERIFY(scenes[1]->geometry().right() < scenes[2]->x());
 }
 
-void TestAbout::closesLikeOkAndLeavesTheSettingsAsTheyWere_data()
+void TestQtAbout::closesLikeOkAndLeavesTheSettingsAsTheyWere_data()
 {
     QTest::addColumn<Closing>("closing");
     QTest::newRow("OK") << Closing::OkButton;
@@ -140,7 +151,7 @@ void TestAbout::closesLikeOkAndLeavesTheSettingsAsTheyWere_data()
     QTest::newRow("Enter") << Closing::Enter;
 }
 
-void TestAbout::closesLikeOkAndLeavesTheSettingsAsTheyWere()
+void TestQtAbout::closesLikeOkAndLeavesTheSettingsAsTheyWere()
 {
     QFETCH(Closing, closing);
     QtSettings settings(nullptr);
@@ -160,7 +171,7 @@ void TestAbout::closesLikeOkAndLeavesTheSettingsAsTheyWere()
     }
 }
 
-void TestAbout::translatesTheTitleAndTheQuotationOnly()
+void TestQtAbout::translatesTheTitleAndTheQuotationOnly()
 {
     RecordingTranslator translator("QtAbout");
     QCoreApplication::installTranslator(&translator);
@@ -175,7 +186,7 @@ void TestAbout::translatesTheTitleAndTheQuotationOnly()
     QVERIFY(labelShowing(about, RecordingTranslator::translated(quotation)));
 }
 
-void TestAbout::creditIsBoldAndQuotationItalic()
+void TestQtAbout::creditIsBoldAndQuotationItalic()
 {
     QtAbout about(nullptr);
     const QLabel *credit = labelShowing(about, QStringLiteral("The Velmora7 authors"));
@@ -190,5 +201,5 @@ void TestAbout::creditIsBoldAndQuotationItalic()
     }
 }
 
-QTEST_MAIN(TestAbout)
-#include "tst_about.moc"
+QTEST_MAIN(TestQtAbout)
+#include "tst_qtabout.moc"

@@ -2,6 +2,8 @@
 #include "dialogs/qtabout.h"
 #include "dialogs/qtsettings.h"
 #include "render/qtvelmora.h"
+#include "render/scenetable.h"
+#include "support/datafiles.h"
 #include "support/dialogdriver.h"
 #include "support/linkcatcher.h"
 #include "support/recordingtranslator.h"
@@ -15,25 +17,6 @@
 
 namespace {
 
-constexpr int NoSettings = -100;
-
-QString settingsPath()
-{
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/Velmora.ini");
-}
-
-void storeMode(int mode)
-{
-    QFile::remove(settingsPath());
-    if (mode != NoSettings)
-        QSettings(settingsPath(), QSettings::IniFormat).setValue(QStringLiteral("Mode"), mode);
-}
-
-QVariant storedMode()
-{
-    return QSettings(settingsPath(), QSettings::IniFormat).value(QStringLiteral("Mode"));
-}
-
 // The scene programs the preview holds: it builds one each time it loads
 // a scene.
 QList<QOpenGLShaderProgram *> scenePrograms(QtSettings &dialog)
@@ -44,7 +27,7 @@ QList<QOpenGLShaderProgram *> scenePrograms(QtSettings &dialog)
 } // namespace
 
 // The settings dialog on its own: what it shows, what it stores and when.
-class TestSettings : public QObject
+class TestQtSettings : public QObject
 {
     Q_OBJECT
 
@@ -60,31 +43,30 @@ private slots:
     void translatesItsOwnWordsOnly();
 };
 
-void TestSettings::init()
+void TestQtSettings::init()
 {
-    storeMode(NoSettings);
+    storeMode(testFolder(), NoSettings);
 }
 
-void TestSettings::opensOnTheStoredModeWithoutLoadingAScene_data()
+void TestQtSettings::opensOnTheStoredModeWithoutLoadingAScene_data()
 {
     QTest::addColumn<int>("stored");
     QTest::addColumn<int>("index");
     QTest::addColumn<QString>("shown");
 
-    QTest::newRow("Aurora") << 0 << 0 << "Aurora";
-    QTest::newRow("Dawn") << 1 << 1 << "Dawn";
-    QTest::newRow("Sunset") << 2 << 2 << "Sunset";
-    QTest::newRow("no settings file") << NoSettings << 2 << "Sunset";
-    QTest::newRow("unknown mode") << 7 << -1 << "";
-    QTest::newRow("negative mode") << -1 << -1 << "";
+    for (int mode = 0; mode < sceneCount; ++mode)
+        QTest::addRow("%s", qPrintable(sceneName(mode))) << mode << mode << sceneName(mode);
+    QTest::newRow("no settings file") << NoSettings << DefaultMode << sceneName(DefaultMode);
+    QTest::newRow("unknown mode") << 7 << -1 << QString();
+    QTest::newRow("negative mode") << -1 << -1 << QString();
 }
 
-void TestSettings::opensOnTheStoredModeWithoutLoadingAScene()
+void TestQtSettings::opensOnTheStoredModeWithoutLoadingAScene()
 {
     QFETCH(int, stored);
     QFETCH(int, index);
     QFETCH(QString, shown);
-    storeMode(stored);
+    storeMode(testFolder(), stored);
 
     QtSettings dialog(nullptr);
     const QComboBox *modeBox = dialog.findChild<QComboBox *>();
@@ -95,29 +77,29 @@ void TestSettings::opensOnTheStoredModeWithoutLoadingAScene()
     QVERIFY(scenePrograms(dialog).isEmpty());
 }
 
-void TestSettings::storesTheLastChoiceWhenItGoes_data()
+void TestQtSettings::storesTheLastChoiceWhenItGoes_data()
 {
     QTest::addColumn<int>("stored");
     QTest::addColumn<QList<int>>("choices");
     QTest::addColumn<Closing>("closing");
     QTest::addColumn<int>("kept");
 
-    QTest::newRow("Sunset to Aurora, OK") << 2 << QList<int>{0} << Closing::OkButton << 0;
+    QTest::newRow("another chosen, OK") << 2 << QList<int>{0} << Closing::OkButton << 0;
     QTest::newRow("changed and changed back") << 1 << QList<int>{2, 0, 1} << Closing::OkButton << 1;
     QTest::newRow("Escape as OK") << 2 << QList<int>{0} << Closing::Escape << 0;
     QTest::newRow("Enter presses OK") << 0 << QList<int>{1} << Closing::Enter << 1;
-    QTest::newRow("no settings file, nothing chosen") << NoSettings << QList<int>{} << Closing::Escape << 2;
+    QTest::newRow("no settings file, nothing chosen") << NoSettings << QList<int>{} << Closing::Escape << DefaultMode;
     QTest::newRow("unknown mode, nothing chosen") << 7 << QList<int>{} << Closing::OkButton << 7;
-    QTest::newRow("unknown mode, Dawn chosen") << 7 << QList<int>{1} << Closing::Escape << 1;
+    QTest::newRow("unknown mode, another chosen") << 7 << QList<int>{1} << Closing::Escape << 1;
 }
 
-void TestSettings::storesTheLastChoiceWhenItGoes()
+void TestQtSettings::storesTheLastChoiceWhenItGoes()
 {
     QFETCH(int, stored);
     QFETCH(QList<int>, choices);
     QFETCH(Closing, closing);
     QFETCH(int, kept);
-    storeMode(stored);
+    storeMode(testFolder(), stored);
 
     QtSettings *dialog = new QtSettings(nullptr);
     dialog->show();
@@ -129,14 +111,14 @@ void TestSettings::storesTheLastChoiceWhenItGoes()
     QVERIFY(!dialog->isVisible());
 
     // Nothing is written before the dialog goes.
-    QCOMPARE(storedMode().toString(), stored == NoSettings ? QString() : QString::number(stored));
+    QCOMPARE(storedMode(testFolder()), stored);
     delete dialog;
-    QCOMPARE(storedMode().toInt(), kept);
+    QCOMPARE(storedMode(testFolder()), kept);
 }
 
-void TestSettings::choosingAModeLoadsItsSceneAtOnce()
+void TestQtSettings::choosingAModeLoadsItsSceneAtOnce()
 {
-    storeMode(2);
+    storeMode(testFolder(), 2);
     QtSettings dialog(nullptr);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
@@ -150,7 +132,7 @@ void TestSettings::choosingAModeLoadsItsSceneAtOnce()
     QVERIFY(scenePrograms(dialog).first()->isLinked());
 }
 
-void TestSettings::offersNoCloseButtonInTheTitleBar()
+void TestQtSettings::offersNoCloseButtonInTheTitleBar()
 {
     QtSettings settings(nullptr);
     QtAbout about(&settings);
@@ -166,7 +148,7 @@ void TestSettings::offersNoCloseButtonInTheTitleBar()
     }
 }
 
-void TestSettings::theTuneLinkOpensTheRecording()
+void TestQtSettings::theTuneLinkOpensTheRecording()
 {
     QtSettings dialog(nullptr);
     dialog.show();
@@ -181,7 +163,7 @@ void TestSettings::theTuneLinkOpensTheRecording()
     QVERIFY(dialog.isVisible());
 }
 
-void TestSettings::translatesItsOwnWordsOnly()
+void TestQtSettings::translatesItsOwnWordsOnly()
 {
     RecordingTranslator translator("QtSettings");
     QCoreApplication::installTranslator(&translator);
@@ -203,5 +185,5 @@ void TestSettings::translatesItsOwnWordsOnly()
     QVERIFY(labelShowing(dialog, RecordingTranslator::translated(QStringLiteral("Running on "))));
 }
 
-QTEST_MAIN(TestSettings)
-#include "tst_settings.moc"
+QTEST_MAIN(TestQtSettings)
+#include "tst_qtsettings.moc"

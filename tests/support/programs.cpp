@@ -1,0 +1,30 @@
+#include "support/programs.h"
+
+namespace programs {
+
+QString velmora()
+{
+    return QStringLiteral(VELMORA_PROGRAM);
+}
+
+QString testHost()
+{
+    return QStringLiteral(VELMORA_TESTHOST_PROGRAM);
+}
+
+QString texturesTool()
+{
+    return QStringLiteral(VELMORA_TEXTURES_PROGRAM);
+}
+
+QString iconTool()
+{
+    return QStringLiteral(VELMORA_ICON_PROGRAM);
+}
+
+} // namespace programs
+
+QString sourcePath(const QString &relativePath)
+{
+    return QStringLiteral(VELMORA_SOURCE_FOLDER "/") + relativePath;
+}

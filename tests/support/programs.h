@@ -1,0 +1,21 @@
+#ifndef PROGRAMS_H
+#define PROGRAMS_H
+
+#include <QString>
+
+// Where the build put the programs the tests run, and the source tree it
+// built them from. The build tells this file alone (tests/CMakeLists.txt),
+// so a test binary finds them however it is started.
+namespace programs {
+
+QString velmora();      // the screensaver itself
+QString testHost();     // velmora-testhost, the preview's host window
+QString texturesTool(); // velmora-textures
+QString iconTool();     // velmora-icon
+
+} // namespace programs
+
+// A file of the source tree, by its path relative to the tree's root.
+QString sourcePath(const QString &relativePath);
+
+#endif // PROGRAMS_H
