@@ -1,3 +1,6 @@
+#include "support/files.h"
+#include "support/programs.h"
+
 #include <QDir>
 #include <QProcess>
 #include <QtTest>
@@ -21,14 +24,7 @@ const QByteArray BesideText = "[General]\nMode=1\n\n[Other]\nKept=yes\n";
 
 bool writeFile(const QString &path, const QByteArray &text, QFileDevice::Permissions permissions)
 {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(text) == text.size() && file.setPermissions(permissions);
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    return writeFile(path, text) && QFile::setPermissions(path, permissions);
 }
 
 // The program's folder, the user's home and a copy of the settings steps
@@ -44,7 +40,7 @@ public:
         QDir(root.path()).mkpath(QStringLiteral("home/.config/Velmora7"));
         for (const QString &folder : {programFolder(), home(), home() + QStringLiteral("/.config"), userFolder()})
             QFile::setPermissions(folder, OpenFolder);
-        QFile::copy(QString::fromLocal8Bit(qgetenv("VELMORA_SETTINGSPROBE")), program());
+        QFile::copy(programs::settingsProbe(), program());
     }
 
     QString programFolder() const { return root.filePath(QStringLiteral("program")); }

@@ -74,8 +74,8 @@ class TestScreensaverEndToEnd : public QObject
 private slots:
     void everySceneCoversEveryScreen_data();
     void everySceneCoversEveryScreen();
-    void endingInputEndsItWithoutStoringSettings_data();
-    void endingInputEndsItWithoutStoringSettings();
+    void endingInputEndsItAndLeavesTheFolderAsItWas_data();
+    void endingInputEndsItAndLeavesTheFolderAsItWas();
     void elevenMovesOverEachOfTwoWindowsDoNotEndIt();
     void aSceneThatFailsShowsWhiteAndStillEnds();
 };
@@ -116,7 +116,7 @@ void TestScreensaverEndToEnd::everySceneCoversEveryScreen()
     QVERIFY(!QFile::exists(logFile(saver.folder())));
 }
 
-void TestScreensaverEndToEnd::endingInputEndsItWithoutStoringSettings_data()
+void TestScreensaverEndToEnd::endingInputEndsItAndLeavesTheFolderAsItWas_data()
 {
     QTest::addColumn<QStringList>("input");
     QTest::newRow("letter") << QStringList{QStringLiteral("key"), QStringLiteral("a")};
@@ -129,11 +129,15 @@ void TestScreensaverEndToEnd::endingInputEndsItWithoutStoringSettings_data()
     QTest::newRow("twelve moves") << QStringList();
 }
 
-void TestScreensaverEndToEnd::endingInputEndsItWithoutStoringSettings()
+void TestScreensaverEndToEnd::endingInputEndsItAndLeavesTheFolderAsItWas()
 {
     QFETCH(QStringList, input);
     VirtualDisplay display(oneScreen);
     UserProcess saver;
+    const auto listing = [&saver] {
+        return QDir(saver.folder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    };
+    const QStringList installed = listing();
     QCOMPARE(startSaver(saver, display, 1).size(), 1);
 
     if (input.isEmpty()) {
@@ -147,7 +151,8 @@ void TestScreensaverEndToEnd::endingInputEndsItWithoutStoringSettings()
     }
     QVERIFY(saver.endsCleanly(5000));
     QVERIFY(!isRunningFrom(saver.folder()));
-    QCOMPARE(storedMode(saver.folder()), NoSettings);
+    // No settings stored, no probe or temporary file left behind.
+    QCOMPARE(listing(), installed);
 }
 
 void TestScreensaverEndToEnd::elevenMovesOverEachOfTwoWindowsDoNotEndIt()

@@ -22,6 +22,11 @@ QString iconTool()
     return QStringLiteral(VELMORA_ICON_PROGRAM);
 }
 
+QString settingsProbe()
+{
+    return QStringLiteral(VELMORA_SETTINGSPROBE_PROGRAM);
+}
+
 } // namespace programs
 
 QString sourcePath(const QString &relativePath)
