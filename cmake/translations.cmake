@@ -10,16 +10,20 @@ set(VELMORA_LANGUAGES de fr es pt_BR ja zh_CN)
 set(VELMORA_QT_TRANSLATIONS "" CACHE PATH
     "Folder of Qt's qtbase_<language>.ts to embed (the static Windows build); empty: the system's at run time")
 
-# The host Qt's tools first: the lrelease in PATH may be a chooser that
-# picks another Qt, and a cross build's own Qt folder has none.
-set(VELMORA_LRELEASE_HINTS /usr/lib/qt${VELMORA_QT_MAJOR}/bin /usr/lib/qt5/bin /usr/lib/qt6/bin)
-if(TARGET Qt${VELMORA_QT_MAJOR}::qmake AND NOT CMAKE_CROSSCOMPILING)
-    get_target_property(VELMORA_QMAKE Qt${VELMORA_QT_MAJOR}::qmake IMPORTED_LOCATION)
-    get_filename_component(VELMORA_QMAKE_FOLDER "${VELMORA_QMAKE}" DIRECTORY)
-    list(PREPEND VELMORA_LRELEASE_HINTS "${VELMORA_QMAKE_FOLDER}")
+# The host Qt's own lrelease first: the one in PATH may be a chooser that
+# picks another Qt, and a cross build's Qt folder has none.
+set(VELMORA_LRELEASE_HINTS /usr/lib/qt${VELMORA_QT_MAJOR}/bin)
+if(NOT CMAKE_CROSSCOMPILING)
+    if(VELMORA_QT_MAJOR EQUAL 6)
+        list(PREPEND VELMORA_LRELEASE_HINTS ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_BINS})
+    elseif(TARGET Qt5::qmake)
+        get_target_property(VELMORA_QMAKE Qt5::qmake LOCATION)
+        get_filename_component(VELMORA_QMAKE_FOLDER "${VELMORA_QMAKE}" DIRECTORY)
+        list(PREPEND VELMORA_LRELEASE_HINTS ${VELMORA_QMAKE_FOLDER})
+    endif()
 endif()
-find_program(VELMORA_LRELEASE NAMES lrelease lrelease-qt${VELMORA_QT_MAJOR}
-    HINTS ${VELMORA_LRELEASE_HINTS} NO_CMAKE_FIND_ROOT_PATH)
+find_program(VELMORA_LRELEASE NAMES lrelease PATHS ${VELMORA_LRELEASE_HINTS} NO_DEFAULT_PATH)
+find_program(VELMORA_LRELEASE NAMES lrelease-qt${VELMORA_QT_MAJOR} lrelease)
 if(NOT VELMORA_LRELEASE)
     message(FATAL_ERROR "lrelease not found: install qttools5-dev-tools, or set VELMORA_LRELEASE")
 endif()
