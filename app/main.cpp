@@ -1,11 +1,13 @@
 #include "app/applicationsettings.h"
 #include "app/startmode.h"
+#include "app/translations.h"
 #include "dialogs/qtsettings.h"
 #include "windows/qtmain.h"
 #include "windows/qtpreview.h"
 
 #include <QApplication>
 #include <QList>
+#include <QLocale>
 #include <QScreen>
 #include <QSharedPointer>
 
@@ -36,11 +38,12 @@ int runAlone(QWidget *window)
 } // namespace
 
 // Locals go in reverse order of declaration: the full-screen windows, then
-// the arguments, then the application object.
+// the arguments, the translations and the application object.
 int main(int argc, char **argv)
 {
     QApplication application(argc, argv);
     applyApplicationSettings();
+    const Translations translations(QLocale::system().uiLanguages());
     const QStringList arguments = QCoreApplication::arguments();
     QList<QSharedPointer<QtMain>> windows;
 

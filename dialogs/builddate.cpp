@@ -1,6 +1,7 @@
 #include "dialogs/builddate.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <QStringList>
 
 QDate buildDate()
@@ -26,7 +27,11 @@ QDate parseBuildDate(const QString &compilerDate)
 QString buildLabelText(const QDate &built, const QDate &today)
 {
     const qint64 days = built.daysTo(today);
-    const QString date = built.toString(QStringLiteral("dddd, d MMMM yyyy"));
+    // Day and month names come from the default locale, which follows the
+    // language the dialogs are shown in.
+    //: The build date's format (QDate::toString): dddd the day's name, d the
+    //: day, MMMM the month's name, yyyy the year; 'quoted' text is kept.
+    const QString date = QLocale().toString(built, QCoreApplication::translate("QtSettings", "dddd, d MMMM yyyy"));
     // A clock set before the build date: no count of days would make sense.
     if (days < 0)
         return QCoreApplication::translate("QtSettings", "Built on %1").arg(date);

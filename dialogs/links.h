@@ -7,9 +7,7 @@
 // changed in one place.
 namespace Links {
 
-// A freely licensed recording of a classical piece. The settings dialog
-// runs QString::arg over the whole anchor, so no per-cent sign may stand
-// before a digit here.
+// A freely licensed recording of a classical piece.
 constexpr char tune[] = "https://commons.wikimedia.org/wiki/File:Beethoven_Moonlight_1st_movement.ogg";
 
 // What each scene renders.

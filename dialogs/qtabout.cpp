@@ -47,21 +47,28 @@ QtAbout::QtAbout(QWidget *parent)
     setWindowTitle(tr("About"));
 
     QGroupBox *group = newApplicationGroup(this);
-    QLabel *credit = newCentredLink(Links::projectHome(), QStringLiteral("The Velmora7 authors"), group);
+    QLabel *credit = newCentredLink(Links::projectHome(), tr("The Velmora7 authors"), group);
     setBold(credit);
-    QLabel *publication =
-        newCentredLink(Links::scenesDocument(), QStringLiteral("How the Velmora7 scenes are made"), group);
-    QLabel *aurora = newCentredLink(QString::fromLatin1(Links::auroraScene), QStringLiteral("Based on Aurora shader"), group);
-    QLabel *dawn = newCentredLink(QString::fromLatin1(Links::dawnScene), QStringLiteral(", Dawn shader"), group);
-    QLabel *sunset = newCentredLink(QString::fromLatin1(Links::sunsetScene), QStringLiteral("and Sunset shader"), group);
+    QLabel *publication = newCentredLink(Links::scenesDocument(), tr("How the Velmora7 scenes are made"), group);
+    //: First of three links on one line, read as one sentence: "Based on
+    //: Aurora shader", ", Dawn shader", "and Sunset shader". The scene names
+    //: are those of the Scene context.
+    QLabel *aurora = newCentredLink(QString::fromLatin1(Links::auroraScene), tr("Based on Aurora shader"), group);
+    //: Second of the three links, after "Based on Aurora shader".
+    QLabel *dawn = newCentredLink(QString::fromLatin1(Links::dawnScene), tr(", Dawn shader"), group);
+    //: Last of the three links, after ", Dawn shader".
+    QLabel *sunset = newCentredLink(QString::fromLatin1(Links::sunsetScene), tr("and Sunset shader"), group);
 
     QFrame *line = new QFrame(this);
     line->setFrameShape(QFrame::HLine);
     line->setFrameShadow(QFrame::Sunken);
 
+    //: Henry David Thoreau, Walden, "Conclusion": a published translation
+    //: where there is one, in the language's own quotation marks.
     QLabel *quotation = newCentredText(tr("\"Only that day dawns to which we are awake.\""), group);
     setItalic(quotation);
-    QLabel *attribution = newCentredText(QStringLiteral("(Henry David Thoreau)"), group);
+    //: The author of the quotation: keep the name as it is.
+    QLabel *attribution = newCentredText(tr("(Henry David Thoreau)"), group);
 
     QGridLayout *groupLayout = new QGridLayout(group);
     groupLayout->addWidget(credit, 0, 0, 1, 3);

@@ -23,12 +23,12 @@ namespace {
 
 QLabel *newTuneLink(QWidget *parent)
 {
-    const QString html = Links::anchor(QString::fromLatin1(Links::tune), QStringLiteral("%1 %2 Recommended tune %3 %4"))
-                             .arg(QChar(0x2669))
-                             .arg(QChar(0x266A))
-                             .arg(QChar(0x266B))
-                             .arg(QChar(0x266C));
-    return newLinkLabel(html, parent);
+    // Notes either side of the words; one arg() call, so nothing in the
+    // translation is taken for a placeholder.
+    const QString text = QStringLiteral("%1 %2 %3 %4 %5")
+                             .arg(QString(QChar(0x2669)), QString(QChar(0x266A)), QtSettings::tr("Recommended tune"),
+                                  QString(QChar(0x266B)), QString(QChar(0x266C)));
+    return newLinkLabel(Links::anchor(QString::fromLatin1(Links::tune), text), parent);
 }
 
 } // namespace
@@ -44,11 +44,15 @@ QtSettings::QtSettings(QWidget *parent)
 
     QGroupBox *group = newApplicationGroup(this);
     QLabel *built = new QLabel(buildLabelText(buildDate(), QDate::currentDate()), group);
-    QLabel *system = new QLabel(tr("Running on ") + QSysInfo::prettyProductName()
-                                    + tr(" using %1 threads.").arg(QThread::idealThreadCount()),
-                                group);
+    //: Followed by the system's name, as in "Debian GNU/Linux 12 (bookworm)",
+    //: then by " using %1 threads.": the three read as one sentence.
+    const QString runningOn = tr("Running on ");
+    //: Follows "Running on " and the system's name.
+    const QString threads = tr(" using %1 threads.").arg(QThread::idealThreadCount());
+    QLabel *system = new QLabel(runningOn + QSysInfo::prettyProductName() + threads, group);
     preview = new QtVelmora(this);
-    QLabel *modeLabel = new QLabel(QStringLiteral("Mode:"), group);
+    //: Label of the choice of scene.
+    QLabel *modeLabel = new QLabel(tr("Mode:"), group);
     QComboBox *modeBox = new QComboBox(group);
     for (int mode = 0; mode < sceneCount; ++mode)
         modeBox->addItem(sceneDisplayName(mode));

@@ -80,7 +80,7 @@ private slots:
     void sceneLinksReadAsOneLine();
     void closesLikeOkAndLeavesTheSettingsAsTheyWere_data();
     void closesLikeOkAndLeavesTheSettingsAsTheyWere();
-    void translatesTheTitleAndTheQuotationOnly();
+    void translatesEveryText();
     void creditIsBoldAndQuotationItalic();
 };
 
@@ -171,19 +171,30 @@ void TestQtAbout::closesLikeOkAndLeavesTheSettingsAsTheyWere()
     }
 }
 
-void TestQtAbout::translatesTheTitleAndTheQuotationOnly()
+void TestQtAbout::translatesEveryText()
 {
     RecordingTranslator translator("QtAbout");
     QCoreApplication::installTranslator(&translator);
     QtAbout about(nullptr);
     QCoreApplication::removeTranslator(&translator);
 
-    QCOMPARE(translator.texts().size(), 2);
-    QCOMPARE(translator.texts().first(), QStringLiteral("About"));
-    const QString quotation = translator.texts().last();
-    QVERIFY(quotation.size() > 2 && quotation.startsWith(QLatin1Char('"')) && quotation.endsWith(QLatin1Char('"')));
+    QStringList texts = translator.texts();
+    texts.sort();
+    QCOMPARE(texts, (QStringList{QStringLiteral("\"Only that day dawns to which we are awake.\""),
+                                 QStringLiteral("(Henry David Thoreau)"), QStringLiteral(", Dawn shader"),
+                                 QStringLiteral("About"), QStringLiteral("Based on Aurora shader"),
+                                 QStringLiteral("How the Velmora7 scenes are made"),
+                                 QStringLiteral("The Velmora7 authors"), QStringLiteral("and Sunset shader")}));
     QCOMPARE(about.windowTitle(), RecordingTranslator::translated(QStringLiteral("About")));
-    QVERIFY(labelShowing(about, RecordingTranslator::translated(quotation)));
+    // Each label shows its own translation, as text or inside a link's HTML.
+    for (const QLabel *label : about.findChildren<QLabel *>()) {
+        const auto shown = std::find_if(texts.begin(), texts.end(), [label](const QString &text) {
+            const QString translated = RecordingTranslator::translated(text);
+            return label->text() == translated || label->text().contains(translated.toHtmlEscaped());
+        });
+        QVERIFY2(shown != texts.end(), qPrintable(label->text()));
+        texts.erase(shown);
+    }
 }
 
 void TestQtAbout::creditIsBoldAndQuotationItalic()

@@ -173,16 +173,21 @@ void TestQtSettings::translatesItsOwnWordsOnly()
     QStringList texts = translator.texts();
     const QStringList buildTexts{QStringLiteral("Built today, %1"), QStringLiteral("Built yesterday, %1"),
                                  QStringLiteral("Built on %1, %2 days ago"), QStringLiteral("Built on %1")};
-    QCOMPARE(texts.size(), 5);
     const auto buildText = std::find_if(texts.begin(), texts.end(),
                                         [&](const QString &text) { return buildTexts.contains(text); });
     QVERIFY2(buildText != texts.end(), qPrintable(texts.join(QLatin1Char('|'))));
     texts.erase(buildText);
     texts.sort();
     QCOMPARE(texts, (QStringList{QStringLiteral(" using %1 threads."), QStringLiteral("About..."),
-                                 QStringLiteral("Running on "), QStringLiteral("Settings")}));
+                                 QStringLiteral("Mode:"), QStringLiteral("Recommended tune"),
+                                 QStringLiteral("Running on "), QStringLiteral("Settings"),
+                                 QStringLiteral("dddd, d MMMM yyyy")}));
     QCOMPARE(dialog.windowTitle(), RecordingTranslator::translated(QStringLiteral("Settings")));
-    QVERIFY(labelShowing(dialog, RecordingTranslator::translated(QStringLiteral("Running on "))));
+    // Every label shows a translation, as text or inside a link's HTML.
+    for (const QLabel *label : dialog.findChildren<QLabel *>()) {
+        QVERIFY2(label->text().contains(QLatin1String("<<")) || label->text().contains(QLatin1String("&lt;&lt;")),
+                 qPrintable(label->text()));
+    }
 }
 
 QTEST_MAIN(TestQtSettings)

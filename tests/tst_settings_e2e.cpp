@@ -49,6 +49,8 @@ private slots:
     void showsTheDialogAndStoresBesideTheProgram_data();
     void showsTheDialogAndStoresBesideTheProgram();
     void keepsTheChoiceInTheUsersFolderWhenTheProgramsFolderIsReadOnly();
+    void speaksTheUsersLanguage_data();
+    void speaksTheUsersLanguage();
 };
 
 void TestSettingsEndToEnd::showsTheDialogAndStoresBesideTheProgram_data()
@@ -102,6 +104,40 @@ void TestSettingsEndToEnd::keepsTheChoiceInTheUsersFolderWhenTheProgramsFolderIs
     // the scene stored last.
     QVERIFY(chooseTheSceneBefore(saver, display));
     QCOMPARE(storedMode(configuration), DefaultMode - 2);
+}
+
+// The language comes from the environment as a desktop session sets it.
+void TestSettingsEndToEnd::speaksTheUsersLanguage_data()
+{
+    QTest::addColumn<QString>("variable");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("title");
+
+    QTest::newRow("German session") << "LANG" << "de_DE.UTF-8" << "Einstellungen";
+    QTest::newRow("Japanese for everything") << "LC_ALL" << "ja_JP.UTF-8" << "設定";
+    QTest::newRow("first language spoken") << "LANGUAGE" << "it:zh_CN:fr" << "设置";
+    QTest::newRow("language without translation") << "LANG" << "it_IT.UTF-8" << "Settings";
+}
+
+void TestSettingsEndToEnd::speaksTheUsersLanguage()
+{
+    QFETCH(QString, variable);
+    QFETCH(QString, value);
+    QFETCH(QString, title);
+    VirtualDisplay display;
+    QVERIFY(display.isRunning());
+    UserProcess saver;
+    QProcessEnvironment language;
+    language.insert(variable, value);
+    saver.setLanguage(language);
+    saver.start(display, {});
+
+    const QString dialog = focusedDialog(display, saver);
+    QVERIFY(!dialog.isEmpty());
+    QCOMPARE(QString::fromUtf8(display.run(QStringLiteral("xdotool"), {QStringLiteral("getwindowname"), dialog}).trimmed()),
+             title);
+    pressKey(display, QStringLiteral("Escape"));
+    QVERIFY(saver.endsCleanly(10000));
 }
 
 QTEST_GUILESS_MAIN(TestSettingsEndToEnd)

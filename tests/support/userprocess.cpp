@@ -37,6 +37,10 @@ QString UserProcess::program() const
 void UserProcess::start(const VirtualDisplay &display, const QStringList &arguments)
 {
     QProcessEnvironment environment = display.environment();
+    for (const char *variable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"})
+        environment.remove(QString::fromLatin1(variable));
+    environment.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
+    environment.insert(language);
     if (!userHome.isEmpty()) {
         environment.insert(QStringLiteral("HOME"), userHome);
         environment.insert(QStringLiteral("XDG_CONFIG_HOME"), userHome + QStringLiteral("/.config"));
@@ -61,6 +65,11 @@ void UserProcess::runAs(const QString &home, const QString &user)
 {
     userHome = home;
     userName = user;
+}
+
+void UserProcess::setLanguage(const QProcessEnvironment &variables)
+{
+    language = variables;
 }
 
 QStringList UserProcess::waitForWindows(const VirtualDisplay &display, int count, int timeoutMs) const

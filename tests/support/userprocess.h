@@ -28,6 +28,10 @@ public:
     // (switching users takes root).
     void runAs(const QString &home, const QString &user);
 
+    // Later starts set these locale variables (LANGUAGE, LC_ALL, LANG); the
+    // program is otherwise started for a user of English.
+    void setLanguage(const QProcessEnvironment &variables);
+
     // The process's top-level X windows, once at least `count` are mapped.
     QStringList waitForWindows(const VirtualDisplay &display, int count, int timeoutMs = 20000) const;
 
@@ -40,6 +44,7 @@ private:
     QProcess saver;
     QString userHome;
     QString userName;
+    QProcessEnvironment language;
 };
 
 #endif // USERPROCESS_H

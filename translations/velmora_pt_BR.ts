@@ -1,0 +1,110 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR" sourcelanguage="en">
+<context>
+    <name>QtAbout</name>
+    <message>
+        <source>About</source>
+        <translation>Sobre</translation>
+    </message>
+    <message>
+        <source>The Velmora7 authors</source>
+        <translation>Os autores do Velmora7</translation>
+    </message>
+    <message>
+        <source>How the Velmora7 scenes are made</source>
+        <translation>Como as cenas do Velmora7 são feitas</translation>
+    </message>
+    <message>
+        <source>Based on Aurora shader</source>
+        <extracomment>First of three links on one line, read as one sentence: &quot;Based on Aurora shader&quot;, &quot;, Dawn shader&quot;, &quot;and Sunset shader&quot;. The scene names are those of the Scene context.</extracomment>
+        <translation>Baseado nos sombreadores Aurora boreal</translation>
+    </message>
+    <message>
+        <source>, Dawn shader</source>
+        <extracomment>Second of the three links, after &quot;Based on Aurora shader&quot;.</extracomment>
+        <translation>, Amanhecer</translation>
+    </message>
+    <message>
+        <source>and Sunset shader</source>
+        <extracomment>Last of the three links, after &quot;, Dawn shader&quot;.</extracomment>
+        <translation>e Pôr do sol</translation>
+    </message>
+    <message>
+        <source>&quot;Only that day dawns to which we are awake.&quot;</source>
+        <extracomment>Henry David Thoreau, Walden, &quot;Conclusion&quot;: a published translation where there is one, in the language&apos;s own quotation marks.</extracomment>
+        <translation>“Só amanhece o dia para o qual estamos despertos.”</translation>
+    </message>
+    <message>
+        <source>(Henry David Thoreau)</source>
+        <extracomment>The author of the quotation: keep the name as it is.</extracomment>
+        <translation>(Henry David Thoreau)</translation>
+    </message>
+</context>
+<context>
+    <name>QtSettings</name>
+    <message>
+        <source>dddd, d MMMM yyyy</source>
+        <extracomment>The build date&apos;s format (QDate::toString): dddd the day&apos;s name, d the day, MMMM the month&apos;s name, yyyy the year; &apos;quoted&apos; text is kept.</extracomment>
+        <translation>dddd, d &apos;de&apos; MMMM &apos;de&apos; yyyy</translation>
+    </message>
+    <message>
+        <source>Built on %1</source>
+        <translation>Data de compilação: %1</translation>
+    </message>
+    <message>
+        <source>Built today, %1</source>
+        <translation>Compilado hoje, %1</translation>
+    </message>
+    <message>
+        <source>Built yesterday, %1</source>
+        <translation>Compilado ontem, %1</translation>
+    </message>
+    <message>
+        <source>Built on %1, %2 days ago</source>
+        <translation>Data de compilação: %1 (há %2 dias)</translation>
+    </message>
+    <message>
+        <source>Recommended tune</source>
+        <translation>Música recomendada</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Configurações</translation>
+    </message>
+    <message>
+        <source>Running on </source>
+        <extracomment>Followed by the system&apos;s name, as in &quot;Debian GNU/Linux 12 (bookworm)&quot;, then by &quot; using %1 threads.&quot;: the three read as one sentence.</extracomment>
+        <translation>Executando em </translation>
+    </message>
+    <message>
+        <source> using %1 threads.</source>
+        <extracomment>Follows &quot;Running on &quot; and the system&apos;s name.</extracomment>
+        <translation> com %1 threads.</translation>
+    </message>
+    <message>
+        <source>Mode:</source>
+        <extracomment>Label of the choice of scene.</extracomment>
+        <translation>Modo:</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>Sobre...</translation>
+    </message>
+</context>
+<context>
+    <name>Scene</name>
+    <message>
+        <source>Aurora</source>
+        <translation>Aurora boreal</translation>
+    </message>
+    <message>
+        <source>Dawn</source>
+        <translation>Amanhecer</translation>
+    </message>
+    <message>
+        <source>Sunset</source>
+        <translation>Pôr do sol</translation>
+    </message>
+</context>
+</TS>
