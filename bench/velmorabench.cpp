@@ -117,7 +117,9 @@ void compare(QTextStream &out, const QList<QSize> &sizes)
             reference.draw(size, 1.0f);
             std::vector<double> sceneSamples;
             std::vector<double> referenceSamples;
-            for (int i = 0; i < frameCount(size); ++i) {
+            // About twice the frames of the plain run: the medians of two
+            // shaders are compared, and the load may change between them.
+            for (int i = 0; i < 2 * frameCount(size) - 1; ++i) {
                 const float time = 1.0f + 0.05f * float(i);
                 referenceSamples.push_back(reference.draw(size, time));
                 sceneSamples.push_back(scene.draw(size, time));
