@@ -105,8 +105,8 @@ Times times(std::vector<double> samples)
 
 void compare(QTextStream &out, const QList<QSize> &sizes)
 {
-    out << "| Scene | Size | Reference ms/frame | Scene ms/frame | Faster | Reference fastest ms | Scene fastest ms | Faster |\n";
-    out << "|---|---|---:|---:|---:|---:|---:|---:|\n";
+    out << QStringLiteral("| Scene | Size | Median ms/frame, reference → scene | Faster | Fastest ms/frame, reference → scene | Faster |\n");
+    out << "|---|---|---:|---:|---:|---:|\n";
     for (int mode = 0; mode < sceneCount; ++mode) {
         QvOffscreenScene scene(mode);
         QvOffscreenScene reference(mode + sceneCount);
@@ -126,7 +126,7 @@ void compare(QTextStream &out, const QList<QSize> &sizes)
             }
             const Times before = times(referenceSamples);
             const Times after = times(sceneSamples);
-            out << QStringLiteral("| %1 | %2×%3 | %4 | %5 | %6 | %7 | %8 | %9 |\n")
+            out << QStringLiteral("| %1 | %2×%3 | %4 → %5 | %6 | %7 → %8 | %9 |\n")
                        .arg(QLatin1String(sceneTable[mode].name)).arg(size.width()).arg(size.height())
                        .arg(before.median, 0, 'f', 1).arg(after.median, 0, 'f', 1)
                        .arg(before.median / after.median, 0, 'f', 2)
