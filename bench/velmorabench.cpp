@@ -6,8 +6,15 @@
 // milliseconds per frame, the frames per second and the renderer's overhead
 // as the ratio of the two, and the time from creating the widget to its
 // first frame on screen.
+//
+// With --compare it draws, for every scene and size, the scene's reference
+// shader (mode + sceneCount) and the scene itself alternately, so that both
+// meet the same load on a shared machine, and prints the median and the
+// fastest milliseconds per frame of each and how many times faster the scene
+// is than its reference.
 #include "render/qtvelmora.h"
 #include "render/qvoffscreenscene.h"
+#include "render/scenetable.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -85,12 +92,58 @@ double bareMedian(QvOffscreenScene &scene, const QSize &size)
     return median(samples);
 }
 
+struct Times
+{
+    double median;
+    double fastest;
+};
+
+Times times(std::vector<double> samples)
+{
+    return {median(samples), *std::min_element(samples.begin(), samples.end())};
+}
+
+void compare(QTextStream &out, const QList<QSize> &sizes)
+{
+    out << QStringLiteral("| Scene | Size | Median ms/frame, reference → scene | Faster | Fastest ms/frame, reference → scene | Faster |\n");
+    out << "|---|---|---:|---:|---:|---:|\n";
+    for (int mode = 0; mode < sceneCount; ++mode) {
+        QvOffscreenScene scene(mode);
+        QvOffscreenScene reference(mode + sceneCount);
+        if (!scene.isBuilt() || !reference.isBuilt())
+            continue;
+        for (const QSize &size : sizes) {
+            scene.draw(size, 1.0f);
+            reference.draw(size, 1.0f);
+            std::vector<double> sceneSamples;
+            std::vector<double> referenceSamples;
+            // About twice the frames of the plain run: the medians of two
+            // shaders are compared, and the load may change between them.
+            for (int i = 0; i < 2 * frameCount(size) - 1; ++i) {
+                const float time = 1.0f + 0.05f * float(i);
+                referenceSamples.push_back(reference.draw(size, time));
+                sceneSamples.push_back(scene.draw(size, time));
+            }
+            const Times before = times(referenceSamples);
+            const Times after = times(sceneSamples);
+            out << QStringLiteral("| %1 | %2×%3 | %4 → %5 | %6 | %7 → %8 | %9 |\n")
+                       .arg(QLatin1String(sceneTable[mode].name)).arg(size.width()).arg(size.height())
+                       .arg(before.median, 0, 'f', 1).arg(after.median, 0, 'f', 1)
+                       .arg(before.median / after.median, 0, 'f', 2)
+                       .arg(before.fastest, 0, 'f', 1).arg(after.fastest, 0, 'f', 1)
+                       .arg(before.fastest / after.fastest, 0, 'f', 2);
+            out.flush();
+        }
+    }
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     QApplication application(argc, argv);
     QTextStream out(stdout);
+    const bool comparing = application.arguments().contains(QStringLiteral("--compare"));
 
     QOffscreenSurface probeSurface;
     probeSurface.create();
@@ -100,9 +153,14 @@ int main(int argc, char **argv)
     out << "OpenGL: " << reinterpret_cast<const char *>(glGetString(GL_RENDERER)) << "\n\n";
     probe.doneCurrent();
 
+    const QList<QSize> sizes{QSize(640, 360), QSize(1280, 720), QSize(1920, 1080)};
+    if (comparing) {
+        compare(out, sizes);
+        return 0;
+    }
+
     out << "| Scene | Size | Renderer ms/frame | Renderer fps | Bare ms/frame | Bare fps | Full / bare | First frame ms |\n";
     out << "|---|---|---:|---:|---:|---:|---:|---:|\n";
-    const QList<QSize> sizes{QSize(640, 360), QSize(1280, 720), QSize(1920, 1080)};
     for (int mode = 0; mode < 3; ++mode) {
         QvOffscreenScene scene(mode);
         if (!scene.isBuilt())

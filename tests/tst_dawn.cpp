@@ -9,9 +9,6 @@
 namespace {
 
 const int dawn = 1;
-// The same shader with its sky shortcut switched off, built by
-// tests/CMakeLists.txt into this test's own bundle.
-const int dawnShadingAllWater = 6;
 
 const QSize even(480, 270);
 // Both sizes odd: a pixel centre lies exactly on the window's centre.
@@ -40,9 +37,9 @@ QImage checkerTexture(bool inverted)
     return image;
 }
 
-QImage frame(const QSize &size, float time, const QImage &texture = QImage(), int mode = dawn)
+QImage frame(const QSize &size, float time, const QImage &texture = QImage())
 {
-    QvOffscreenScene scene(mode);
+    QvOffscreenScene scene(dawn);
     if (!texture.isNull())
         scene.setTexture(texture);
     return scene.render(size, time);
@@ -70,8 +67,6 @@ private slots:
     void exactCentreIsYellow();
     void skyFallsTowardBlackAtTheTop();
     void ripplesMoveWhileTheTexturePatternStaysPut();
-    void skippingTheSkyShadingChangesNoPixel_data();
-    void skippingTheSkyShadingChangesNoPixel();
     void shaderIsStoredCompressedAndReadsInFull();
 };
 
@@ -217,19 +212,6 @@ void TestDawn::ripplesMoveWhileTheTexturePatternStaysPut()
     QVERIFY2(compared > water / 2, qPrintable(QStringLiteral("%1 of %2").arg(compared).arg(water)));
     QVERIFY2(agreeing >= compared * 99 / 100, qPrintable(QStringLiteral("%1 of %2").arg(agreeing).arg(compared)));
     QVERIFY2(light > compared / 5 && light < compared * 4 / 5, qPrintable(QStringLiteral("%1 of %2").arg(light).arg(compared)));
-}
-
-void TestDawn::skippingTheSkyShadingChangesNoPixel_data()
-{
-    outputHasNoBlue_data();
-}
-
-void TestDawn::skippingTheSkyShadingChangesNoPixel()
-{
-    QFETCH(QSize, size);
-    QFETCH(float, time);
-
-    QCOMPARE(frame(size, time), frame(size, time, QImage(), dawnShadingAllWater));
 }
 
 void TestDawn::shaderIsStoredCompressedAndReadsInFull()

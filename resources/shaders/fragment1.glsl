@@ -27,6 +27,16 @@ vec2 turn(vec2 v, float a)
     return vec2(c * v.x + s * v.y, -s * v.x + c * v.y);
 }
 
+// turn() for angles within +-0.6, by Taylor series of the cosine and sine
+// whose remaining terms there stay below a float's precision.
+vec2 turnSmall(vec2 v, float a)
+{
+    float a2 = a * a;
+    float c = 1.0 + a2 * (-1.0 / 2.0 + a2 * (1.0 / 24.0 + a2 * (-1.0 / 720.0 + a2 * (1.0 / 40320.0))));
+    float s = a * (1.0 + a2 * (-1.0 / 6.0 + a2 * (1.0 / 120.0 + a2 * (-1.0 / 5040.0 + a2 * (1.0 / 362880.0)))));
+    return vec2(c * v.x + s * v.y, -s * v.x + c * v.y);
+}
+
 float tri(float x)
 {
     return clamp(abs(fract(x) - 0.5), 0.01, 0.49);
@@ -58,6 +68,35 @@ float triNoise2d(vec2 p, float speed)
         p = -vec2(0.95534 * p.x + 0.29552 * p.y, -0.29552 * p.x + 0.95534 * p.y);
     }
     return clamp(pow(29.0 * r, -1.3), 0.0, 0.55);
+}
+
+// The bands' last turn, each octave against the one before.
+const mat2 octaveTurn = mat2(-0.95534, 0.29552, -0.29552, -0.95534);
+
+// One octave of triNoise2d with its constants gathered: the warp's turn
+// comes scaled by 0.75 / z2, b by 1.85, and the stretch 1.21 + 0.02 (r - 1)
+// is summed up.
+void bandOctave(inout vec2 p, inout float r, vec2 b, mat2 warp, float z)
+{
+    p -= warp * tri2(b);
+    p *= 1.19 + 0.02 * r;
+    r += z * tri(p.x + tri(p.y));
+    p = octaveTurn * p;
+}
+
+// triNoise2d(p, 0.06) at an aurora layer. The first turn's angle 0.06 p.x
+// stays within +-0.6 there, since p.x lies within 6.7 + 3.2 of 0.
+float auroraBands(vec2 p, mat2 warp[5])
+{
+    p = turnSmall(p, 0.06 * p.x);
+    vec2 b = p;
+    float r = 0.0;
+    bandOctave(p, r, 1.85 * b, warp[0], 1.8 * 0.42);
+    bandOctave(p, r, 1.85 * 1.3 * b, warp[1], 1.8 * 0.42 * 0.42);
+    bandOctave(p, r, 1.85 * 1.3 * 1.3 * b, warp[2], 1.8 * 0.42 * 0.42 * 0.42);
+    bandOctave(p, r, 1.85 * 1.3 * 1.3 * 1.3 * b, warp[3], 1.8 * 0.42 * 0.42 * 0.42 * 0.42);
+    bandOctave(p, r, 1.85 * 1.3 * 1.3 * 1.3 * 1.3 * b, warp[4], 1.8 * 0.42 * 0.42 * 0.42 * 0.42 * 0.42);
+    return min(pow(29.0 * r, -1.3), 0.55);
 }
 
 // Fixed per pixel, so the dither below shows as a still grain.
@@ -95,25 +134,97 @@ vec3 bg(vec3 d)
     return mix(skyBlue, skyViolet, w);
 }
 
+// The 50 layers of aurora(): x is layer i's height, yzw what one unit of
+// its brightness adds to the sum, 0.9 W_i (1, cos 0.043 i, sin 0.043 i),
+// where W_i is what the running average passes on. Written by
+// velmora-shadertables, whose source gives the formulas.
+// -- layer table begin --
+const vec4 kLayers[50] = vec4[50](
+    vec4(0.8, 0.02350203, 0.02350203, 0.0),
+    vec4(0.802, 0.04700406, 0.046960607, 0.0020205516),
+    vec4(0.805278, 0.07819076, 0.07790179, 0.006716119),
+    vec4(0.8093111, 0.105204344, 0.104330204, 0.0135337515),
+    vec4(0.8139288, 0.120346665, 0.11857089, 0.020597715),
+    vec4(0.81903654, 0.12164927, 0.11884847, 0.02595356),
+    vec4(0.8245721, 0.116290055, 0.11244111, 0.02967109),
+    vec4(0.8304907, 0.11116693, 0.106168926, 0.03295826),
+    vec4(0.8367584, 0.10626951, 0.10004352, 0.03583997),
+    vec4(0.843348, 0.10158784, 0.09407496, 0.038340468),
+    vec4(0.8502377, 0.09711242, 0.088271864, 0.040483333),
+    vec4(0.85740894, 0.09283416, 0.0826415, 0.042291433),
+    vec4(0.8648461, 0.08874439, 0.07718984, 0.043786913),
+    vec4(0.8725355, 0.08483478, 0.07192173, 0.044991165),
+    vec4(0.8804654, 0.08109741, 0.066840865, 0.045924816),
+    vec4(0.8886253, 0.07752469, 0.06194996, 0.04660772),
+    vec4(0.89700586, 0.07410936, 0.057250783, 0.04705896),
+    vec4(0.9055987, 0.0708445, 0.052744236, 0.04729681),
+    vec4(0.91439617, 0.06772347, 0.04843043, 0.04733879),
+    vec4(0.92339146, 0.06473993, 0.04430876, 0.047201615),
+    vec4(0.93257815, 0.061887834, 0.04037794, 0.046901233),
+    vec4(0.9419505, 0.059161384, 0.036636114, 0.04645282),
+    vec4(0.95150316, 0.056555048, 0.03308086, 0.045870796),
+    vec4(0.9612312, 0.054063533, 0.029709296, 0.045168832),
+    vec4(0.97112983, 0.051681783, 0.026518088, 0.044359863),
+    vec4(0.9811949, 0.049404956, 0.02350353, 0.043456115),
+    vec4(0.99142236, 0.047228437, 0.020661581, 0.0424691),
+    vec4(1.0018084, 0.045147803, 0.017987901, 0.041409653),
+    vec4(1.0123495, 0.04315883, 0.015477909, 0.04028795),
+    vec4(1.0230423, 0.041257475, 0.0131268045, 0.039113507),
+    vec4(1.0338836, 0.039439883, 0.010929615, 0.03789522),
+    vec4(1.0448705, 0.037702356, 0.008881225, 0.03664139),
+    vec4(1.056, 0.036041357, 0.0069764075, 0.03535971),
+    vec4(1.0672696, 0.034453504, 0.005209854, 0.034057323),
+    vec4(1.0786766, 0.032935537, 0.0035762007, 0.032740805),
+    vec4(1.0902187, 0.031484317, 0.0020700581, 0.031416193),
+    vec4(1.1018933, 0.030096777, 0.00068603654, 0.030088956),
+    vec4(1.1136985, 0.02876985, -0.0005812171, 0.02876398),
+    vec4(1.1256319, 0.027500363, -0.001736967, 0.027445454),
+    vec4(1.1376917, 0.026284762, -0.0027862934, 0.026136665),
+    vec4(1.1498759, 0.025118629, -0.0037339018, 0.024839554),
+    vec4(1.1621825, 0.023995703, -0.0045837183, 0.023553839),
+    vec4(1.1746097, 0.022905918, -0.005338019, 0.022275247),
+    vec4(1.1871558, 0.02183148, -0.005995554, 0.020992067),
+    vec4(1.1998193, 0.02073905, -0.006547503, 0.019678375),
+    vec4(1.2125983, 0.019564098, -0.006968836, 0.018280845),
+    vec4(1.2254915, 0.018179607, -0.00719991, 0.016693095),
+    vec4(1.2384974, 0.01633351, -0.007107509, 0.014706014),
+    vec4(1.2516143, 0.013523539, -0.0064027216, 0.011911811),
+    vec4(1.2648411, 0.0087469565, -0.004468612, 0.0075193592));
+// -- layer table end --
+
 // The layers form a dome: the stretched denominator lets even a horizontal
 // ray meet them, and the spacing between samples grows with their index.
 // The dither and the running average hide the banding of 50 samples.
+// Layer i lies at 0.8 + 0.002 i^1.4 and has the colour
+// 0.5 + 0.5 sin((-1.15, 1.5, -0.2) + 0.043 i); the running average
+// a = (a + (colour rho, rho)) / 2 enters the sum with the weight
+// 2^(-0.065 i - 2.5) smoothstep(0, 5, i), and the sum is scaled by 1.8.
+// All of it is linear in each layer's brightness rho, so each layer's share
+// comes from kLayers.
 vec4 aurora(vec3 d)
 {
     float n = pixelHash();
-    vec4 a = vec4(0.0);
-    vec4 sum = vec4(0.0);
+    float c = cos(0.06 * iTime);
+    float s = sin(0.06 * iTime);
+    // The warp's turn depends on the time alone; each octave's comes scaled
+    // by its 0.75 / z2.
+    mat2 warp[5];
+    warp[0] = 0.75 / 2.5 * mat2(c, -s, s, c);
+    for (int k = 1; k < 5; k++)
+        warp[k] = warp[k - 1] / 0.45;
+    float reach = 1.0 / (2.0 * d.y + 0.4);
+    float dither = 0.006 * n;
+    vec3 light = vec3(0.0);
     for (int i = 0; i < 50; i++) {
-        float fi = float(i);
-        float h = 0.8 + 0.002 * pow(fi, 1.4);
-        float l = h / (2.0 * d.y + 0.4) - 0.006 * n * smoothstep(0.0, 15.0, fi);
+        vec4 layer = kLayers[i];
+        float l = layer.x * reach - dither * smoothstep(0.0, 15.0, float(i));
         vec3 q = camera + l * d;
-        float rho = triNoise2d(q.zx, 0.06);
-        vec3 colour = 0.5 + 0.5 * sin(vec3(-1.15, 1.5, -0.2) + 0.043 * fi);
-        a = (a + vec4(colour * rho, rho)) * 0.5;
-        sum += a * exp2(-0.065 * fi - 2.5) * smoothstep(0.0, 5.0, fi);
+        light += auroraBands(q.zx, warp) * layer.yzw;
     }
-    return 1.8 * sum * clamp(15.0 * d.y + 0.4, 0.0, 1.0);
+    // The colours' sin(phase + 0.043 i), by the angle-sum rule.
+    const vec3 phase = vec3(-1.15, 1.5, -0.2);
+    vec4 sum = vec4(light.x + sin(phase) * light.y + cos(phase) * light.z, 2.0 * light.x);
+    return sum * clamp(15.0 * d.y + 0.4, 0.0, 1.0);
 }
 
 // The grid is cut in directions and scales with the width, so stars keep

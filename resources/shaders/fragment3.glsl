@@ -65,23 +65,89 @@ float SmoothNoise(vec3 p)
     return sum;
 }
 
-// Sum of 31 deep-water waves, each stepped back once by its own horizontal
-// displacement so that crests sharpen and troughs widen.
-float WaveHeight(vec2 p)
+// The hashes of the 3 x 3 x 3 lattice points from a cell's lowest corner
+// on: rows along x, named by their y and z offsets.
+struct Block
 {
+    vec3 r00, r10, r20, r01, r11, r21, r02, r12, r22;
+};
+
+vec3 HashRow(vec3 start)
+{
+    return vec3(Hash(start), Hash(start + vec3(1.0, 0.0, 0.0)), Hash(start + vec3(2.0, 0.0, 0.0)));
+}
+
+Block HashBlock(vec3 start)
+{
+    return Block(HashRow(start), HashRow(start + vec3(0.0, 1.0, 0.0)), HashRow(start + vec3(0.0, 2.0, 0.0)),
+                 HashRow(start + vec3(0.0, 0.0, 1.0)), HashRow(start + vec3(0.0, 1.0, 1.0)),
+                 HashRow(start + vec3(0.0, 2.0, 1.0)), HashRow(start + vec3(0.0, 0.0, 2.0)),
+                 HashRow(start + vec3(0.0, 1.0, 2.0)), HashRow(start + vec3(0.0, 2.0, 2.0)));
+}
+
+// Noise(p) for a p in the block's first cell or in the next cell up along
+// any of the axes: the same corner hashes, picked from the block instead of
+// hashed again.
+float BlockNoise(vec3 p, vec3 start, Block b)
+{
+    vec3 i = floor(p);
+    vec3 f = p - i;
+    bvec3 up = greaterThan(i, start);
+    vec2 x00 = up.x ? b.r00.yz : b.r00.xy;
+    vec2 x10 = up.x ? b.r10.yz : b.r10.xy;
+    vec2 x20 = up.x ? b.r20.yz : b.r20.xy;
+    vec2 x01 = up.x ? b.r01.yz : b.r01.xy;
+    vec2 x11 = up.x ? b.r11.yz : b.r11.xy;
+    vec2 x21 = up.x ? b.r21.yz : b.r21.xy;
+    vec2 x02 = up.x ? b.r02.yz : b.r02.xy;
+    vec2 x12 = up.x ? b.r12.yz : b.r12.xy;
+    vec2 x22 = up.x ? b.r22.yz : b.r22.xy;
+    vec2 y00 = up.y ? x10 : x00;
+    vec2 y10 = up.y ? x20 : x10;
+    vec2 y01 = up.y ? x11 : x01;
+    vec2 y11 = up.y ? x21 : x11;
+    vec2 y02 = up.y ? x12 : x02;
+    vec2 y12 = up.y ? x22 : x12;
+    vec2 c00 = up.z ? y01 : y00;
+    vec2 c10 = up.z ? y11 : y10;
+    vec2 c01 = up.z ? y02 : y01;
+    vec2 c11 = up.z ? y12 : y11;
+    float v = mix(mix(mix(c00.x, c00.y, f.x), mix(c10.x, c10.y, f.x), f.y),
+                  mix(mix(c01.x, c01.y, f.x), mix(c11.x, c11.y, f.x), f.y), f.z);
+    return v * v * (3.0 - 2.0 * v);
+}
+
+// Sum of 31 deep-water waves, each stepped back once by its own horizontal
+// displacement so that crests sharpen and troughs widen, at the four points
+// p + (e, 0), p - (e, 0), p + (0, e) and p - (0, e). A wave's direction,
+// length, amplitude and phase offset depend on nothing but the wave, so the
+// four points share them.
+vec4 WaveHeights(vec2 p, float e)
+{
+    vec2 points[4];
+    points[0] = p + vec2(e, 0.0);
+    points[1] = p - vec2(e, 0.0);
+    points[2] = p + vec2(0.0, e);
+    points[3] = p - vec2(0.0, e);
+    // The last two points share p.x, and with it the speed's wobble.
+    vec3 wobble = 0.01 * sin(vec3(points[0].x, points[1].x, points[2].x));
     float windAngle = atan(kWind.y, kWind.x);
     float windScale = dot(kWind, kWind) / kGravity;
-    float height = 0.0;
-    for (int i = 1; i <= 31; ++i) {
+    vec4 height = vec4(0.0);
+    // The first wave's amplitude, e^-121.6 / 0.39, lies below the smallest
+    // float: it is exactly 0, and the wave adds nothing.
+    for (int i = 2; i <= 31; ++i) {
         float n = float(i);
         float angle = windAngle + asin(2.0 * Hash(vec2(0.141 * n, 0.1981)) - 1.0);
         float kLength = 2.0 * kPi * n / kOceanScale;
         vec2 k = kLength * vec2(cos(angle), sin(angle));
         float amplitude = exp(-0.5 / (kLength * kLength * windScale * windScale)) / (kLength * kLength);
-        float omega = sqrt(kGravity * kLength + 0.01 * sin(p.x));
-        float phase = 2.0 * kPi * Hash(vec2(0.6814 * n, 0.7315)) - omega * iTime;
-        vec2 q = p - amplitude * k * cos(dot(k, p) + phase);
-        height += amplitude * sin(dot(k, q) + phase);
+        float phaseOffset = 2.0 * kPi * Hash(vec2(0.6814 * n, 0.7315));
+        vec4 phase = (phaseOffset - sqrt(kGravity * kLength + wobble) * iTime).xyzz;
+        for (int j = 0; j < 4; ++j) {
+            vec2 q = points[j] - amplitude * k * cos(dot(k, points[j]) + phase[j]);
+            height[j] += amplitude * sin(dot(k, q) + phase[j]);
+        }
     }
     return height;
 }
@@ -105,9 +171,8 @@ vec3 SeaColor(vec3 origin, vec3 dir, out float hazeDistance)
     vec2 p = (origin + hazeDistance * dir).xz;
     // The step grows with the distance, which filters out small far waves.
     float e = kNormalStep * 20.0 * hazeDistance;
-    vec3 normal = normalize(vec3(-(WaveHeight(p + vec2(e, 0.0)) - WaveHeight(p - vec2(e, 0.0))),
-                                 2.0 * e,
-                                 -(WaveHeight(p + vec2(0.0, e)) - WaveHeight(p - vec2(0.0, e)))));
+    vec4 h = WaveHeights(p, e);
+    vec3 normal = normalize(vec3(-(h.x - h.y), 2.0 * e, -(h.z - h.w)));
     vec3 reflected = reflect(dir, normal);
     reflected.y = abs(reflected.y);
     // Schlick's Fresnel with f0 = 0.5; the power is spelled out because
@@ -119,16 +184,42 @@ vec3 SeaColor(vec3 origin, vec3 dir, out float hazeDistance)
 
 // Marches 16 unit steps into the cloud layer above y = kCloudHeight; each
 // sample pulls the colour a little toward 2.0, lightening the sky.
+//
+// The coverage, SmoothNoise(0.01 p), moves by at most 0.01 * 2^k cells a
+// step in its octave k, so over the 16 steps of octaves 0 to 2, and over
+// each half of the march in octave 3, it moves less than one cell: it stays
+// in its first cell or passes into the next one along the ray in each axis.
+// The corners of those cells form a 3 x 3 x 3 block, hashed once instead of
+// eight hashes a step. (Rounding lengthens a step only by half the spacing
+// of floats at p; where that reaches 1, beyond 2^23 units, the haze has
+// long replaced the clouds.)
 vec3 RayMarchCloud(vec3 origin, vec3 dir, out float hazeDistance)
 {
     hazeDistance = (kCloudHeight - kCameraHeight) / dir.y;
     vec3 p = origin + dir * ((kCloudHeight - origin.y) / dir.y);
     vec3 color = BGColor(dir);
-    for (int i = 0; i < 16; ++i) {
-        p += dir;
-        float density = SmoothNoise(vec3(0.05 * p.x, (0.001 - 0.001 * iTime) * p.y, 0.1 * p.z - 0.2 * iTime))
-                      * SmoothNoise(0.01 * p);
-        color += density * (0.02 - 0.01 * color);
+    vec3 back = vec3(lessThan(dir, vec3(0.0)));
+    vec3 first = 0.01 * (p + dir);
+    vec3 start0 = floor(first) - back;
+    vec3 start1 = floor(2.0 * first - 11.7179) - back;
+    vec3 start2 = floor(4.0 * first - 11.7179 * 2.0) - back;
+    Block block0 = HashBlock(start0);
+    Block block1 = HashBlock(start1);
+    Block block2 = HashBlock(start2);
+    for (int part = 0; part < 2; ++part) {
+        vec3 start3 = floor(8.0 * (0.01 * (p + dir)) - 11.7179 * 3.0) - back;
+        Block block3 = HashBlock(start3);
+        for (int i = 0; i < 8; ++i) {
+            p += dir;
+            vec3 c = 0.01 * p;
+            float coverage = 0.5 * BlockNoise(c, start0, block0);
+            coverage += 0.25 * BlockNoise(2.0 * c - 11.7179, start1, block1);
+            coverage += 0.125 * BlockNoise(4.0 * c - 11.7179 * 2.0, start2, block2);
+            coverage += 0.0625 * BlockNoise(8.0 * c - 11.7179 * 3.0, start3, block3);
+            float density = SmoothNoise(vec3(0.05 * p.x, (0.001 - 0.001 * iTime) * p.y, 0.1 * p.z - 0.2 * iTime))
+                          * coverage;
+            color += density * (0.02 - 0.01 * color);
+        }
     }
     return color;
 }

@@ -10,4 +10,10 @@
 QStringList filesDifferingFromGenerator(const QString &tool, const QString &committedFolder,
                                         const QStringList &files);
 
+// For a generator that rewrites parts of committed files in place: copies
+// the given files into a fresh folder, runs the generator on it (tool
+// FOLDER) and names, with the reason, every file it changed. Empty when the
+// committed files already hold the generator's output.
+QStringList filesChangedByGenerator(const QString &tool, const QString &committedFolder, const QStringList &files);
+
 #endif // GENERATEDFILES_H

@@ -22,6 +22,11 @@ QString iconTool()
     return QStringLiteral(VELMORA_ICON_PROGRAM);
 }
 
+QString shaderTablesTool()
+{
+    return QStringLiteral(VELMORA_SHADERTABLES_PROGRAM);
+}
+
 QString settingsProbe()
 {
     return QStringLiteral(VELMORA_SETTINGSPROBE_PROGRAM);

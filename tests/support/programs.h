@@ -12,6 +12,7 @@ QString velmora();      // the screensaver itself
 QString testHost();     // velmora-testhost, the preview's host window
 QString texturesTool(); // velmora-textures
 QString iconTool();     // velmora-icon
+QString shaderTablesTool(); // velmora-shadertables
 QString settingsProbe(); // velmora-settingsprobe, the settings steps alone
 
 } // namespace programs

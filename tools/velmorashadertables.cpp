@@ -1,0 +1,105 @@
+// velmora-shadertables: writes the constant tables of the scene shaders in a
+// folder (resources/shaders), in place, between each table's marker lines.
+//
+// Aurora's layer table, kLayers in fragment1.glsl, one vec4 per layer i of
+// the 50 (0 <= i < 50):
+//   x = h_i = 0.8 + 0.002 i^1.4, the layer's height;
+//   y = 0.9 W_i, z = 0.9 W_i cos(0.043 i), w = 0.9 W_i sin(0.043 i), where
+//   W_i = sum over j >= i of w_j / 2^(j - i + 1) is what one unit of the
+//   layer's brightness adds to the sum through the running average
+//   a = (a + v) / 2, and w_j = 2^(-0.065 j - 2.5) smoothstep(0, 5, j) is the
+//   weight with which the average enters the sum at layer j.
+// The shader's colour 0.5 + 0.5 sin(phase + 0.043 i) and its factor 1.8 then
+// come back as 0.9 W_i (1 + sin phase cos 0.043 i + cos phase sin 0.043 i).
+//
+// The values are worked out in double and written as the floats they round
+// to, so the last bits of a library's double maths never show.
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QString>
+#include <QTextStream>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace {
+
+constexpr int Layers = 50;
+
+double smoothstep(double edge0, double edge1, double x)
+{
+    const double t = std::clamp((x - edge0) / (edge1 - edge0), 0.0, 1.0);
+    return t * t * (3.0 - 2.0 * t);
+}
+
+// The float that value rounds to, as the shortest GLSL literal that reads
+// back as that float.
+QString literal(double value)
+{
+    const float rounded = float(value);
+    QString text;
+    for (int digits = 1; digits <= 9; ++digits) {
+        text = QString::number(double(rounded), 'g', digits);
+        if (text.toFloat() == rounded)
+            break;
+    }
+    if (!text.contains(QLatin1Char('.')) && !text.contains(QLatin1Char('e')))
+        text += QStringLiteral(".0");
+    return text;
+}
+
+QByteArray auroraLayers()
+{
+    std::array<double, Layers + 1> reach{}; // W_i, with W_50 = 0
+    for (int i = Layers - 1; i >= 0; --i)
+        reach[i] = 0.5 * (std::exp2(-0.065 * i - 2.5) * smoothstep(0.0, 5.0, i) + reach[i + 1]);
+
+    QString text;
+    QTextStream out(&text);
+    out << "const vec4 kLayers[" << Layers << "] = vec4[" << Layers << "](\n";
+    for (int i = 0; i < Layers; ++i) {
+        const double weight = 0.9 * reach[i];
+        out << "    vec4(" << literal(0.8 + 0.002 * std::pow(i, 1.4)) << ", " << literal(weight) << ", "
+            << literal(weight * std::cos(0.043 * i)) << ", " << literal(weight * std::sin(0.043 * i)) << ")"
+            << (i + 1 < Layers ? ",\n" : ");\n");
+    }
+    out.flush();
+    return text.toLatin1();
+}
+
+// Replaces the lines between "// -- NAME begin --" and "// -- NAME end --"
+// in the file; false when the file or its markers are missing.
+bool writeTable(const QString &path, const QByteArray &name, const QByteArray &table)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    QByteArray source = file.readAll();
+    file.close();
+    const QByteArray begin = "// -- " + name + " begin --\n";
+    const QByteArray end = "// -- " + name + " end --\n";
+    const int from = source.indexOf(begin);
+    const int to = source.indexOf(end);
+    if (from < 0 || to < from + begin.size())
+        return false;
+    source.replace(from + begin.size(), to - from - begin.size(), table);
+    return file.open(QIODevice::WriteOnly) && file.write(source) == source.size();
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (argc != 2) {
+        QTextStream(stderr) << "usage: velmora-shadertables SHADER-FOLDER\n";
+        return 2;
+    }
+    const QDir folder(QString::fromLocal8Bit(argv[1]));
+    if (!writeTable(folder.filePath(QStringLiteral("fragment1.glsl")), "layer table", auroraLayers())) {
+        QTextStream(stderr) << "velmora-shadertables: no layer table in " << folder.filePath(QStringLiteral("fragment1.glsl")) << "\n";
+        return 1;
+    }
+    return 0;
+}
