@@ -9,16 +9,21 @@
 #include <QList>
 #include <QLocale>
 #include <QScreen>
+#include <QWindow>
 #include <QSharedPointer>
 
 namespace {
 
-// Every window gets its screen's geometry before any is shown: without a
-// window manager, showFullScreen() alone would not size them.
+// Every window gets its screen and the screen's geometry before any is
+// shown: without a window manager, showFullScreen() alone would not size
+// them, and screens that each start at the origin (separate X screens) or
+// scale differently tell their windows apart only by the screen itself.
 void showOnEveryScreen(QList<QSharedPointer<QtMain>> &windows)
 {
     for (QScreen *screen : QGuiApplication::screens()) {
         windows.append(QSharedPointer<QtMain>(new QtMain(nullptr)));
+        windows.last()->winId();
+        windows.last()->windowHandle()->setScreen(screen);
         windows.last()->setGeometry(screen->geometry());
     }
     for (const QSharedPointer<QtMain> &window : windows)

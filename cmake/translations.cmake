@@ -1,6 +1,6 @@
 # The translations the program carries in its resources, under :/i18n: its
 # own (translations/velmora_<language>.ts) and, when VELMORA_QT_TRANSLATIONS
-# names a folder of Qt's qtbase_<language>.ts, Qt's own for the same
+# names a folder of Qt's qtbase_<language>.qm or .ts, Qt's own for the same
 # languages (the static Windows program has no system folder to take them
 # from). The .ts files are compiled with the build machine's lrelease: a
 # cross-built Qt brings none.
@@ -8,7 +8,7 @@
 
 set(VELMORA_LANGUAGES de fr es pt_BR ja zh_CN)
 set(VELMORA_QT_TRANSLATIONS "" CACHE PATH
-    "Folder of Qt's qtbase_<language>.ts to embed (the static Windows build); empty: the system's at run time")
+    "Folder of Qt's qtbase_<language>.qm or .ts to embed (the static Windows build); empty: the system's at run time")
 
 # The host Qt's own lrelease first: the one in PATH may be a chooser that
 # picks another Qt, and a cross build's Qt folder has none.
@@ -45,11 +45,17 @@ foreach(language ${VELMORA_LANGUAGES})
 endforeach()
 if(VELMORA_QT_TRANSLATIONS)
     foreach(language ${VELMORA_LANGUAGES})
+        set(qm ${VELMORA_QT_TRANSLATIONS}/qtbase_${language}.qm)
         set(ts ${VELMORA_QT_TRANSLATIONS}/qtbase_${language}.ts)
-        if(NOT EXISTS ${ts})
-            message(FATAL_ERROR "VELMORA_QT_TRANSLATIONS: ${ts} does not exist")
+        if(EXISTS ${qm})
+            # Compiled translations are the same on every platform.
+            configure_file(${qm} ${VELMORA_I18N_FOLDER}/qtbase_${language}.qm COPYONLY)
+            string(APPEND VELMORA_I18N_FILES "<file>qtbase_${language}.qm</file>\n")
+        elseif(EXISTS ${ts})
+            velmora_compile_translation(${ts} qtbase_${language}.qm)
+        else()
+            message(FATAL_ERROR "VELMORA_QT_TRANSLATIONS: neither ${qm} nor ${ts} exists")
         endif()
-        velmora_compile_translation(${ts} qtbase_${language}.qm)
     endforeach()
 endif()
 

@@ -3,6 +3,7 @@
 #include "support/datafiles.h"
 #include "support/files.h"
 #include "support/frames.h"
+#include "support/landmarks.h"
 #include "support/testscenes.h"
 
 #include <QElapsedTimer>
@@ -68,6 +69,7 @@ private slots:
     void clockAdvancesHalfAUnitPerSecond();
     void sceneChangesKeepOneProgram();
     void sizeHintsFollowTheScreenResolution();
+    void drawsAtTheFramebuffersDevicePixels();
 };
 
 void TestQtVelmora::init()
@@ -218,6 +220,21 @@ void TestQtVelmora::sizeHintsFollowTheScreenResolution()
     }
     QCOMPARE(renderer.sizePolicy().horizontalPolicy(), QSizePolicy::Expanding);
     QCOMPARE(renderer.sizePolicy().verticalPolicy(), QSizePolicy::Expanding);
+}
+
+// Also run with Qt scaling the screen (QT_SCALE_FACTOR, see the test list):
+// the scene is computed for the framebuffer's device pixels, not the
+// widget's logical ones, so Sunset's sun stays on the centre line.
+void TestQtVelmora::drawsAtTheFramebuffersDevicePixels()
+{
+    storeMode(testFolder(), 2);
+    QtVelmora renderer(nullptr);
+    QVERIFY(shownAt(renderer, QSize(160, 90)));
+    const QImage frame = renderer.grabFramebuffer();
+    QCOMPARE(frame.size(), QSize(160, 90) * renderer.devicePixelRatioF());
+    const QPointF sun = sunsetSunCentre(frame);
+    QVERIFY2(qAbs(sun.x() - frame.width() / 2.0) <= 1.0, qPrintable(QString::number(sun.x())));
+    QVERIFY2(qAbs(sun.y() - (frame.height() / 2.0 - 0.025 * frame.width())) <= 1.5, qPrintable(QString::number(sun.y())));
 }
 
 QTEST_MAIN(TestQtVelmora)

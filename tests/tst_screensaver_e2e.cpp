@@ -17,9 +17,13 @@ namespace {
 const QList<QSize> oneScreen{QSize(800, 600)};
 const QList<QSize> twoScreens{QSize(800, 600), QSize(640, 480)};
 
-void moveTo(const VirtualDisplay &display, int x, int y)
+// Within a window when one is given, else on the whole desk.
+void moveTo(const VirtualDisplay &display, int x, int y, const QString &window = QString())
 {
-    display.xdotool({QStringLiteral("mousemove"), QString::number(x), QString::number(y)});
+    QStringList arguments{QStringLiteral("mousemove")};
+    if (!window.isEmpty())
+        arguments << QStringLiteral("--window") << window;
+    display.xdotool(arguments << QString::number(x) << QString::number(y));
     QTest::qWait(120); // one motion event at a time, as a hand would make them
 }
 
@@ -157,20 +161,23 @@ void TestScreensaverEndToEnd::endingInputEndsItAndLeavesTheFolderAsItWas()
 
 void TestScreensaverEndToEnd::elevenMovesOverEachOfTwoWindowsDoNotEndIt()
 {
-    // Both screens start at the origin: the smaller window lies on top of
-    // the larger one's upper-left corner, the rest of the larger one is free.
+    // Each window counts its own moves. The points lie in the part of each
+    // window that the other never covers, however the screens are laid out.
     VirtualDisplay display(twoScreens);
     UserProcess saver;
-    QCOMPARE(startSaver(saver, display, 2).size(), 2);
+    const QStringList windows = startSaver(saver, display, 2);
+    QCOMPARE(windows.size(), 2);
+    const QList<QSize> sizes = windowSizes(display, windows);
+    const int big = sizes[0].width() > sizes[1].width() ? 0 : 1;
 
     for (int i = 0; i < 11; ++i)
-        moveTo(display, 700 + 5 * i, 520 + 5 * i);
+        moveTo(display, 700 + 5 * i, 520 + 5 * i, windows[big]);
     for (int i = 0; i < 11; ++i)
-        moveTo(display, 100 + 20 * i, 100 + 10 * i);
+        moveTo(display, 100 + 20 * i, 100 + 10 * i, windows[1 - big]);
     QTest::qWait(500);
     QCOMPARE(saver.process().state(), QProcess::Running);
 
-    moveTo(display, 300, 300);
+    moveTo(display, 300, 300, windows[1 - big]);
     QVERIFY(saver.endsCleanly(5000));
 }
 

@@ -129,7 +129,7 @@ void TestSettingsEndToEnd::speaksTheUsersLanguage()
     UserProcess saver;
     QProcessEnvironment language;
     language.insert(variable, value);
-    saver.setLanguage(language);
+    saver.setEnvironment(language);
     saver.start(display, {});
 
     const QString dialog = focusedDialog(display, saver);

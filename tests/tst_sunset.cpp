@@ -1,6 +1,8 @@
 #include "render/qvoffscreenscene.h"
 #include "support/frames.h"
 
+#include "support/landmarks.h"
+
 #include <QtTest>
 
 #include <cmath>
@@ -8,48 +10,6 @@
 namespace {
 
 const int kSunsetMode = 2;
-
-bool isWhite(QRgb pixel)
-{
-    return (pixel & 0xffffff) == 0xffffff;
-}
-
-// The camera's slow roll tilts the horizon by at most 5.7 degrees about the
-// picture's centre, so rows further than this from the middle are surely
-// sky (above) or sea (below).
-double horizonMargin(const QImage &frame, int x)
-{
-    return 0.1 * std::abs(x + 0.5 - frame.width() / 2.0) + 1.0;
-}
-
-bool isSky(const QImage &frame, int x, int y)
-{
-    return y + 0.5 < frame.height() / 2.0 - horizonMargin(frame, x);
-}
-
-bool isSea(const QImage &frame, int x, int y)
-{
-    return y + 0.5 > frame.height() / 2.0 + horizonMargin(frame, x);
-}
-
-// Centre of the white sun disc in image coordinates (y down, pixel edges on
-// whole numbers), from the disc's top and its widest span in the sky.
-QPointF sunCentre(const QImage &frame)
-{
-    int top = frame.height();
-    int left = frame.width();
-    int right = -1;
-    for (int y = 0; y < frame.height(); ++y)
-        for (int x = frame.width() / 4; x < frame.width() * 3 / 4; ++x)
-            // The widest margin of these columns keeps every sea glint out.
-            if (isSky(frame, frame.width() / 4, y) && isWhite(frame.pixel(x, y))) {
-                top = qMin(top, y);
-                left = qMin(left, x);
-                right = qMax(right, x);
-            }
-    const double radius = (right + 1 - left) / 2.0;
-    return QPointF(left + radius, top + radius);
-}
 
 double changedShareOfRows(const QImage &a, const QImage &b, int fromRow, int toRow)
 {
@@ -107,7 +67,7 @@ void TestSunset::sunStandsOnTheCentreLineAboveTheHorizon()
     QFETCH(float, time);
     QFETCH(double, heightFromBottom);
 
-    const QPointF centre = sunCentre(scene->render(size, time));
+    const QPointF centre = sunsetSunCentre(scene->render(size, time));
     QVERIFY2(std::abs(centre.x() - size.width() / 2.0) <= 1.0, qPrintable(QString::number(centre.x())));
     const double measured = 1.0 - centre.y() / size.height();
     QVERIFY2(std::abs(measured - heightFromBottom) <= 1.5 / size.height(), qPrintable(QString::number(measured)));
@@ -121,8 +81,8 @@ void TestSunset::horizonCrossesTheMiddleRow()
         bool clippedInSea = false;
         for (int y = 0; y < frame.height(); ++y) {
             const bool clipped = qBlue(frame.pixel(x, y)) == 0;
-            QVERIFY2(!(clipped && isSky(frame, x, y)), qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
-            clippedInSea = clippedInSea || (clipped && isSea(frame, x, y));
+            QVERIFY2(!(clipped && sunsetIsSky(frame, x, y)), qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+            clippedInSea = clippedInSea || (clipped && sunsetIsSea(frame, x, y));
         }
         QVERIFY2(clippedInSea, qPrintable(QString::number(x)));
     }
@@ -137,7 +97,7 @@ void TestSunset::gradeClipsToBlackAndPureWhite()
         for (int x = 0; x < frame.width(); ++x) {
             const QRgb pixel = frame.pixel(x, y);
             zeros += (qRed(pixel) == 0) + (qGreen(pixel) == 0) + (qBlue(pixel) == 0);
-            whiteGlint = whiteGlint || (isSea(frame, x, y) && isWhite(pixel));
+            whiteGlint = whiteGlint || (sunsetIsSea(frame, x, y) && isWhite(pixel));
         }
     QVERIFY2(zeros > frame.width() * frame.height() * 3 / 20, qPrintable(QString::number(zeros)));
     QVERIFY(whiteGlint);

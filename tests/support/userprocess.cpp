@@ -40,7 +40,7 @@ void UserProcess::start(const VirtualDisplay &display, const QStringList &argume
     for (const char *variable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"})
         environment.remove(QString::fromLatin1(variable));
     environment.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
-    environment.insert(language);
+    environment.insert(extraEnvironment);
     if (!userHome.isEmpty()) {
         environment.insert(QStringLiteral("HOME"), userHome);
         environment.insert(QStringLiteral("XDG_CONFIG_HOME"), userHome + QStringLiteral("/.config"));
@@ -67,9 +67,9 @@ void UserProcess::runAs(const QString &home, const QString &user)
     userName = user;
 }
 
-void UserProcess::setLanguage(const QProcessEnvironment &variables)
+void UserProcess::setEnvironment(const QProcessEnvironment &variables)
 {
-    language = variables;
+    extraEnvironment = variables;
 }
 
 QStringList UserProcess::waitForWindows(const VirtualDisplay &display, int count, int timeoutMs) const

@@ -28,9 +28,9 @@ public:
     // (switching users takes root).
     void runAs(const QString &home, const QString &user);
 
-    // Later starts set these locale variables (LANGUAGE, LC_ALL, LANG); the
-    // program is otherwise started for a user of English.
-    void setLanguage(const QProcessEnvironment &variables);
+    // Later starts set these variables too: the user's language (LANGUAGE,
+    // LC_ALL, LANG; otherwise English) or Qt's scaling.
+    void setEnvironment(const QProcessEnvironment &variables);
 
     // The process's top-level X windows, once at least `count` are mapped.
     QStringList waitForWindows(const VirtualDisplay &display, int count, int timeoutMs = 20000) const;
@@ -44,7 +44,7 @@ private:
     QProcess saver;
     QString userHome;
     QString userName;
-    QProcessEnvironment language;
+    QProcessEnvironment extraEnvironment;
 };
 
 #endif // USERPROCESS_H

@@ -10,11 +10,22 @@ VirtualDisplay::VirtualDisplay(const QList<QSize> &screens)
     QStringList arguments{QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-noreset"),
                           QStringLiteral("-dpi"), QStringLiteral("96"), QStringLiteral("-nolisten"),
                           QStringLiteral("tcp"), QStringLiteral("-ac")};
-    if (screens.size() > 1)
-        arguments << QStringLiteral("+xinerama") << QStringLiteral("-extension") << QStringLiteral("RANDR");
-    for (int i = 0; i < screens.size(); ++i) {
-        arguments << QStringLiteral("-screen") << QString::number(i)
-                  << QStringLiteral("%1x%2x24").arg(screens[i].width()).arg(screens[i].height());
+    // Qt 5's X11 plugin sees each X screen of a Xinerama server, Qt 6's only
+    // the RandR monitors of one screen, set side by side once it runs.
+    const bool monitors = QT_VERSION_MAJOR >= 6 && screens.size() > 1;
+    QSize desk;
+    for (const QSize &screen : screens)
+        desk = QSize(desk.width() + screen.width(), qMax(desk.height(), screen.height()));
+    if (monitors) {
+        arguments << QStringLiteral("-screen") << QStringLiteral("0")
+                  << QStringLiteral("%1x%2x24").arg(desk.width()).arg(desk.height());
+    } else {
+        if (screens.size() > 1)
+            arguments << QStringLiteral("+xinerama") << QStringLiteral("-extension") << QStringLiteral("RANDR");
+        for (int i = 0; i < screens.size(); ++i) {
+            arguments << QStringLiteral("-screen") << QString::number(i)
+                      << QStringLiteral("%1x%2x24").arg(screens[i].width()).arg(screens[i].height());
+        }
     }
     server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     server.start(QStringLiteral("Xvfb"), arguments);
@@ -26,6 +37,21 @@ VirtualDisplay::VirtualDisplay(const QList<QSize> &screens)
     const QByteArray number = server.readLine().trimmed();
     if (!number.isEmpty())
         displayName = QLatin1Char(':') + QString::fromLatin1(number);
+    if (!monitors)
+        return;
+    int left = 0;
+    for (int i = 0; i < screens.size(); ++i) {
+        // Millimetres at the server's 96 dots per inch.
+        const QString geometry = QStringLiteral("%1/%2x%3/%4+%5+0")
+                                     .arg(screens[i].width())
+                                     .arg(qRound(screens[i].width() * 25.4 / 96))
+                                     .arg(screens[i].height())
+                                     .arg(qRound(screens[i].height() * 25.4 / 96))
+                                     .arg(left);
+        run(QStringLiteral("xrandr"), {QStringLiteral("--setmonitor"), QStringLiteral("SCREEN%1").arg(i), geometry,
+                                       i == 0 ? QStringLiteral("screen") : QStringLiteral("none")});
+        left += screens[i].width();
+    }
 }
 
 VirtualDisplay::~VirtualDisplay()

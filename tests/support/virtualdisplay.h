@@ -14,8 +14,8 @@
 class VirtualDisplay
 {
 public:
-    // One X screen per size; with two or more, Xinerama joins them and Qt
-    // sees one screen each.
+    // One screen per size, as Qt sees them: X screens joined by Xinerama for
+    // Qt 5, monitors side by side on one X screen for Qt 6.
     explicit VirtualDisplay(const QList<QSize> &screens = {QSize(800, 600)});
     ~VirtualDisplay();
 

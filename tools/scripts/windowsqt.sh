@@ -5,7 +5,6 @@
 # Sourced by build-windows.sh.
 
 WINDOWS_QT_SOURCE_PACKAGE=qtbase-opensource-src
-WINDOWS_QT_TRANSLATIONS_PACKAGE=qttranslations-opensource-src
 WINDOWS_QT_CACHE="${XDG_CACHE_HOME:-$HOME/.cache}/velmora7"
 # Only what the program uses: core, gui, widgets, the Windows platform plugin
 # and styles. No tablet support: Debian's repack drops the header it needs.
@@ -93,22 +92,16 @@ ensure_windows_qt() {
     echo "$prefix"
 }
 
-# The Qt's own translations, compiled for the Windows program from Debian's
-# translations source package (Linux takes them from the system).
-ensure_windows_qt_translations() {
-    local folder="$WINDOWS_QT_CACHE/qttranslations"
-    if [ ! -f "$folder/.complete" ]; then
-        rm -rf "$folder" && mkdir -p "$folder"
-        (cd "$folder" && fetch_debian_source "$WINDOWS_QT_TRANSLATIONS_PACKAGE" >&2) || return 1
-        touch "$folder/.complete"
-    fi
-    echo "$folder/source/translations"
+# Qt's own translations for the Windows program, which has no system folder
+# to take them from: Debian's, compiled from the same Qt release.
+windows_qt_translations() {
+    echo /usr/share/qt5/translations
 }
 
 # The Windows program against the cached Qt: the windows preset.
 build_windows_program() {
     VELMORA_WINDOWS_QT=$(ensure_windows_qt)
-    VELMORA_QT_TRANSLATIONS=$(ensure_windows_qt_translations)
+    VELMORA_QT_TRANSLATIONS=$(windows_qt_translations)
     export VELMORA_WINDOWS_QT VELMORA_QT_TRANSLATIONS
     configure_and_build windows
 }

@@ -1,0 +1,26 @@
+#ifndef LANDMARKS_H
+#define LANDMARKS_H
+
+#include <QImage>
+#include <QPointF>
+
+// Places in a scene's frame that stay put whatever the time, to find a
+// scene on screen and to tell a frame drawn at the wrong size.
+
+bool isWhite(QRgb pixel);
+
+// Sunset's camera rolls the horizon by at most 5.7 degrees about the
+// picture's centre; these rows lie surely above or below it.
+bool sunsetIsSky(const QImage &frame, int x, int y);
+bool sunsetIsSea(const QImage &frame, int x, int y);
+
+// Centre of Sunset's white sun disc in image coordinates (y down, pixel
+// edges on whole numbers), from the disc's top and its widest span in the
+// sky.
+QPointF sunsetSunCentre(const QImage &frame);
+
+// Centre of Dawn's sun, the brightest spot of the picture, which rests on
+// the horizon at the picture's middle.
+QPointF dawnSunCentre(const QImage &frame);
+
+#endif // LANDMARKS_H
