@@ -29,21 +29,6 @@ QPointF sunCentre(int mode, const QImage &frame)
     return mode == sunset ? sunsetSunCentre(frame) : dawnSunCentre(frame);
 }
 
-// The frame S copies from the window the key is sent to.
-QImage copiedFrame(const VirtualDisplay &display, const QString &window)
-{
-    display.run(QStringLiteral("xclip"), {QStringLiteral("-selection"), QStringLiteral("clipboard"), QStringLiteral("/dev/null")});
-    display.xdotool({QStringLiteral("key"), QStringLiteral("--window"), window, QStringLiteral("s")});
-    QImage frame;
-    pollUntil(
-        [&] {
-            frame = display.clipboardImage();
-            return !frame.isNull();
-        },
-        10000, 200);
-    return frame;
-}
-
 } // namespace
 
 class TestPixelDensityEndToEnd : public QObject
@@ -96,7 +81,7 @@ void TestPixelDensityEndToEnd::sceneFillsTheScreensDevicePixels()
 
     QList<QSize> frameSizes;
     for (const QString &window : windows) {
-        const QImage frame = copiedFrame(display, window);
+        const QImage frame = saver.copiedFrame(display, window);
         QVERIFY(!frame.isNull());
         frameSizes << frame.size();
         const QPointF sun = sunCentre(mode, frame);

@@ -27,19 +27,6 @@ void moveTo(const VirtualDisplay &display, int x, int y, const QString &window =
     QTest::qWait(120); // one motion event at a time, as a hand would make them
 }
 
-QImage copiedFrame(const VirtualDisplay &display)
-{
-    display.xdotool({QStringLiteral("key"), QStringLiteral("s")});
-    QImage frame;
-    pollUntil(
-        [&] {
-            frame = display.clipboardImage();
-            return !frame.isNull();
-        },
-        10000, 200);
-    return frame;
-}
-
 QList<QSize> windowSizes(const VirtualDisplay &display, const QStringList &windows)
 {
     QList<QSize> sizes;
@@ -108,7 +95,7 @@ void TestScreensaverEndToEnd::everySceneCoversEveryScreen()
     std::sort(sizes.begin(), sizes.end(), [](const QSize &a, const QSize &b) { return a.width() > b.width(); });
     QCOMPARE(sizes, screens);
 
-    const QImage frame = copiedFrame(display);
+    const QImage frame = saver.copiedFrame(display);
     QVERIFY2(!frame.isNull(), "S put no image on the clipboard");
     QVERIFY(screens.contains(frame.size()));
     QVERIFY2(distinctColours(frame) > 50, "the frame shows no scene");
@@ -187,7 +174,7 @@ void TestScreensaverEndToEnd::aSceneThatFailsShowsWhiteAndStillEnds()
     UserProcess saver(missingSceneMode);
     QCOMPARE(startSaver(saver, display, 1).size(), 1);
 
-    const QImage frame = copiedFrame(display);
+    const QImage frame = saver.copiedFrame(display);
     QCOMPARE(frame.size(), QSize(800, 600));
     QVERIFY(isPlain(frame, qRgb(255, 255, 255)));
     QFile log(logFile(saver.folder()));

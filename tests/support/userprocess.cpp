@@ -110,3 +110,22 @@ QProcess &UserProcess::process()
 {
     return saver;
 }
+
+QImage UserProcess::copiedFrame(const VirtualDisplay &display, const QString &window) const
+{
+    // An empty clipboard first, so a frame copied earlier is never taken
+    // for this one.
+    display.run(QStringLiteral("xclip"), {QStringLiteral("-selection"), QStringLiteral("clipboard"), QStringLiteral("/dev/null")});
+    QStringList key{QStringLiteral("key")};
+    if (!window.isEmpty())
+        key << QStringLiteral("--window") << window;
+    display.xdotool(key << QStringLiteral("s"));
+    QImage frame;
+    pollUntil(
+        [&] {
+            frame = display.clipboardImage();
+            return !frame.isNull();
+        },
+        10000, 200);
+    return frame;
+}
