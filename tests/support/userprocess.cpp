@@ -116,10 +116,9 @@ QImage UserProcess::copiedFrame(const VirtualDisplay &display, const QString &wi
     // An empty clipboard first, so a frame copied earlier is never taken
     // for this one.
     display.run(QStringLiteral("xclip"), {QStringLiteral("-selection"), QStringLiteral("clipboard"), QStringLiteral("/dev/null")});
-    QStringList key{QStringLiteral("key")};
     if (!window.isEmpty())
-        key << QStringLiteral("--window") << window;
-    display.xdotool(key << QStringLiteral("s"));
+        display.xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), window});
+    display.xdotool({QStringLiteral("key"), QStringLiteral("s")});
     QImage frame;
     pollUntil(
         [&] {

@@ -36,8 +36,9 @@ public:
     // The process's top-level X windows, once at least `count` are mapped.
     QStringList waitForWindows(const VirtualDisplay &display, int count, int timeoutMs = 20000) const;
 
-    // The frame the screensaver copies to the clipboard on S, pressed on the
-    // given window or wherever the keyboard is; null when none came.
+    // The frame the screensaver copies to the clipboard on S, pressed with
+    // the keyboard on the given window or wherever it is; null when none
+    // came.
     QImage copiedFrame(const VirtualDisplay &display, const QString &window = QString()) const;
 
     // True when the process ended by itself with status 0 within the time.
