@@ -256,7 +256,8 @@ class Run
 public:
     Run(const WineUser &user, const QString &program, const QStringList &arguments)
     {
-        process.setProcessChannelMode(QProcess::MergedChannels);
+        // What Wine says on standard error goes to the test's log.
+        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         user.start(process, program, arguments);
     }
 
@@ -659,10 +660,11 @@ void TestWindows::fullScreenShowsTheStoredScene()
     Run saver(user, installed.program(), {QStringLiteral("/s")});
 
     QImage screen = waitForScreen(showsAPicture);
-    QVERIFY2(showsAPicture(screen), qPrintable(saver.status()));
     QTest::qWait(1000); // a few frames on
     screen = grabScreen();
+    // Kept beside the test for a look when it fails.
     screen.save(QStringLiteral("fullscreen-%1.png").arg(mode));
+    QVERIFY2(showsAPicture(screen), qPrintable(saver.status()));
     const QImage reference = linuxFrame(mode, screenSize);
     const QString problem = sceneProblem(mode, screen, reference);
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
