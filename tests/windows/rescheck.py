@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
-"""Checks a compiled Windows resource file (.res) of Velmora7: the icon group
-IDI_ICON1 with its six 32-bit images, and the version record's strings.
-Prints what it read; exits 1 with the reasons when anything is off."""
+"""Checks the Windows resources of Velmora7, in a compiled resource file (.res)
+or read back from the built program (a PE file, such as Velmora7.scr): the
+icon group IDI_ICON1 with its six 32-bit images, and the version record's
+strings. Prints what it read; exits 1 with the reasons when anything is off."""
 
 import struct
 import sys
@@ -48,8 +49,8 @@ def name_or_id(data, offset):
     return utf16_string(data, offset)
 
 
-def resources(data):
-    """Maps (type, name) to the resource's bytes."""
+def res_file_resources(data):
+    """Maps (type, name) to the resource's bytes, from a .res file."""
     found = {}
     offset = 0
     while offset + 8 <= len(data):
@@ -61,6 +62,58 @@ def resources(data):
             found[(kind, name)] = data[start:start + data_size]
         offset = align4(start + data_size)
     return found
+
+
+def pe_file_resources(data):
+    """Maps (type, name) to the resource's bytes, from the resource section
+    of a PE file: a tree of type, name and language directories."""
+    (header,) = struct.unpack_from("<I", data, 0x3C)
+    if data[header:header + 4] != b"PE\0\0":
+        raise ValueError("no PE signature")
+    sections, optional_size = struct.unpack_from("<H12xH", data, header + 6)
+    optional = header + 24
+    (magic,) = struct.unpack_from("<H", data, optional)
+    directories = optional + {0x10B: 96, 0x20B: 112}[magic]
+    resource_rva, _ = struct.unpack_from("<II", data, directories + 2 * 8)
+    if not resource_rva:
+        return {}
+    section_table = optional + optional_size
+    mapping = []
+    for index in range(sections):
+        size, address, raw_size, raw_offset = struct.unpack_from("<IIII", data, section_table + 40 * index + 8)
+        mapping.append((address, max(size, raw_size), raw_offset))
+
+    def file_offset(rva):
+        for address, size, raw_offset in mapping:
+            if address <= rva < address + size:
+                return raw_offset + rva - address
+        raise ValueError("address %#x lies in no section" % rva)
+
+    root = file_offset(resource_rva)
+
+    def entries(directory):
+        named, numbered = struct.unpack_from("<HH", data, root + directory + 12)
+        for index in range(named + numbered):
+            name, target = struct.unpack_from("<II", data, root + directory + 16 + 8 * index)
+            if name & 0x80000000:
+                (length,) = struct.unpack_from("<H", data, root + (name & 0x7FFFFFFF))
+                start = root + (name & 0x7FFFFFFF) + 2
+                name = data[start:start + 2 * length].decode("utf-16-le")
+            yield name, target
+
+    found = {}
+    for kind, names in entries(0):
+        for name, languages in entries(names & 0x7FFFFFFF):
+            for _, entry in entries(languages & 0x7FFFFFFF):
+                rva, size = struct.unpack_from("<II", data, root + entry)
+                start = file_offset(rva)
+                found[(kind, name)] = data[start:start + size]
+    return found
+
+
+def resources(data):
+    """Maps (type, name) to the resource's bytes, from either kind of file."""
+    return pe_file_resources(data) if data[:2] == b"MZ" else res_file_resources(data)
 
 
 def check_icon_group(found, problems):
@@ -154,7 +207,7 @@ def quoted(value):
 
 def main():
     if len(sys.argv) != 2:
-        sys.exit("usage: rescheck.py FILE.res")
+        sys.exit("usage: rescheck.py FILE.res|PROGRAM.exe")
     with open(sys.argv[1], "rb") as file:
         found = resources(file.read())
     problems = []
