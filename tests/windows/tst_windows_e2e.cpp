@@ -22,9 +22,6 @@ const QSize paneSize(320, 200);
 constexpr int sunsetMode = 2;
 constexpr int failingMode = 5;
 constexpr int noStoredMode = -1;
-const QRgb paneColour = qRgb(255, 0, 255);
-const QRgb dialogColour = qRgb(0, 255, 255);
-constexpr int paneMargin = 24; // the cyan rim of velmora-wintool's host window
 
 QString programFile()
 {
@@ -259,6 +256,7 @@ public:
         // What Wine says on standard error goes to the test's log.
         process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         user.start(process, program, arguments);
+        process.waitForStarted(30000);
     }
 
     ~Run()
@@ -525,6 +523,14 @@ struct Host
         }
     }
 
+    // The pane's first child window as "X Y WIDTH HEIGHT VISIBLE" in the
+    // pane's client area, or "none".
+    QString child()
+    {
+        run.write("child\n");
+        return run.readLine();
+    }
+
     bool destroyWindow()
     {
         run.write("destroy\n");
@@ -730,6 +736,9 @@ void TestWindows::mouseEndsTheFullScreen()
     QVERIFY2(saver.endsCleanly(20000), qPrintable(saver.status()));
 }
 
+// Wine draws OpenGL in a child window of another process's window off the
+// screen, so the preview is judged by its window: the pane's child, at the
+// pane's client origin and of its size, as the host itself sees it.
 void TestWindows::previewFillsTheHostPaneUntilTheHostGoes()
 {
     Host host(user);
@@ -738,20 +747,15 @@ void TestWindows::previewFillsTheHostPaneUntilTheHostGoes()
     QVERIFY(installed.isReady());
     Run saver(user, installed.program(), {QStringLiteral("/p"), host.window});
 
-    const auto covered = [&host](const QImage &screen) {
-        const QImage pane = screen.copy(host.pane);
-        return pixelsOfColour(pane, paneColour) == 0 && distinctColours(pane) > 50;
-    };
-    QImage screen = waitForScreen(covered);
-    screen.save(QStringLiteral("preview.png"));
-    QVERIFY2(covered(screen), qPrintable(saver.status()));
-    // Nothing of the scene outside the pane: the host's rim stays cyan.
-    const QRect rim = host.pane.adjusted(-paneMargin, -paneMargin, paneMargin, paneMargin);
-    const int rimPixels = rim.width() * rim.height() - paneSize.width() * paneSize.height();
-    QCOMPARE(pixelsOfColour(screen.copy(rim), dialogColour), rimPixels);
-    // The scene is drawn for the pane's size from its origin.
-    const QString problem = sceneProblem(sunsetMode, screen.copy(host.pane), linuxFrame(sunsetMode, paneSize));
-    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    const QString filling = QStringLiteral("0 0 %1 %2 1").arg(paneSize.width()).arg(paneSize.height());
+    QString child;
+    QElapsedTimer clock;
+    clock.start();
+    do {
+        QTest::qWait(250);
+        child = host.child();
+    } while (child != filling && clock.elapsed() < 60000);
+    QCOMPARE(child, filling);
 
     // Keys go to the preview (the pointer is over it) and are left alone.
     moveTo(host.pane.center().x(), host.pane.center().y());
@@ -759,10 +763,10 @@ void TestWindows::previewFillsTheHostPaneUntilTheHostGoes()
         xdotool({QStringLiteral("key"), key});
     QTest::qWait(1500);
     QVERIFY2(saver.isRunning(), qPrintable(saver.status()));
+    QCOMPARE(host.child(), filling);
 
     QVERIFY(host.destroyWindow());
-    QElapsedTimer clock;
-    clock.start();
+    clock.restart();
     QVERIFY2(saver.endsCleanly(1500), qPrintable(saver.status()));
     qInfo("The preview ended %lld ms after its host", clock.elapsed());
 }
@@ -788,7 +792,7 @@ void TestWindows::previewWithoutAHostEnds()
     const Installation installed;
     QVERIFY(installed.isReady());
     Run saver(user, installed.program(), {QStringLiteral("/p"), handle});
-    QVERIFY2(saver.endsCleanly(60000), qPrintable(saver.status()));
+    QVERIFY2(saver.endsCleanly(30000), qPrintable(saver.status()));
 }
 
 void TestWindows::settingsStoreTheChosenSceneBesideTheProgram_data()

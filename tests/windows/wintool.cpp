@@ -4,15 +4,18 @@
 //                       a dialog-like window, as the screensaver control panel
 //                       has it. Prints "HWND X Y" (the pane's handle in
 //                       decimal, its client origin on the screen), then takes
-//                       "destroy" lines on standard input and answers
-//                       "destroyed" once the windows are gone.
+//                       commands on standard input: "child" answers
+//                       "X Y WIDTH HEIGHT VISIBLE" for the pane's first child
+//                       window (its place in the pane's client area) or
+//                       "none"; "destroy" answers "destroyed" once the windows
+//                       are gone.
 //   clipboard FILE      Empties the clipboard and prints "ready", then waits
 //                       for a bitmap to be put there, writes it to FILE as a
 //                       binary PPM and prints its size; fails when none comes
 //                       within half a minute.
 //
-// The pane is magenta and the window around it cyan, so a screenshot tells
-// what covers the pane and whether anything spills past it.
+// The pane is magenta and the window around it cyan, for a look at a
+// screenshot.
 #include <windows.h>
 
 #include <cstdio>
@@ -27,6 +30,7 @@ constexpr int paneMargin = 24;
 constexpr UINT commandMessage = WM_APP + 1;
 constexpr WPARAM destroyCommand = 1;
 constexpr WPARAM endCommand = 2;
+constexpr WPARAM childCommand = 3;
 
 void say(const char *format, ...)
 {
@@ -63,9 +67,24 @@ DWORD WINAPI readCommands(void *mainThread)
     while (std::fgets(line, sizeof line, stdin)) {
         if (std::strncmp(line, "destroy", 7) == 0)
             PostThreadMessageW(thread, commandMessage, destroyCommand, 0);
+        else if (std::strncmp(line, "child", 5) == 0)
+            PostThreadMessageW(thread, commandMessage, childCommand, 0);
     }
     PostThreadMessageW(thread, commandMessage, endCommand, 0);
     return 0;
+}
+
+void tellChild(HWND pane)
+{
+    const HWND child = IsWindow(pane) ? GetWindow(pane, GW_CHILD) : nullptr;
+    RECT frame;
+    if (!child || !GetWindowRect(child, &frame)) {
+        say("none\n");
+        return;
+    }
+    MapWindowPoints(HWND_DESKTOP, pane, reinterpret_cast<POINT *>(&frame), 2);
+    say("%ld %ld %ld %ld %d\n", frame.left, frame.top, frame.right - frame.left, frame.bottom - frame.top,
+        IsWindowVisible(child) ? 1 : 0);
 }
 
 int runHost(int width, int height)
@@ -93,6 +112,10 @@ int runHost(int width, int height)
         if (message.hwnd == nullptr && message.message == commandMessage) {
             if (message.wParam == endCommand)
                 break;
+            if (message.wParam == childCommand) {
+                tellChild(pane);
+                continue;
+            }
             if (IsWindow(dialog))
                 DestroyWindow(dialog);
             say("destroyed\n");
