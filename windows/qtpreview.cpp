@@ -20,8 +20,9 @@ QtPreview::QtPreview(const QString &text, QWidget *parent)
     hostwindow::setParent(hostwindow::Handle(winId()), hostWindow);
     const hostwindow::ClientSize client = hostwindow::clientSize(hostWindow);
     move(0, 0);
-    // A host whose size cannot be read gets the scene at its usual size.
-    resize(client.valid ? QSize(client.width, client.height) : sizeHint());
+    // A host whose size cannot be read gets the scene at its usual size. The
+    // host's client size is in device pixels, the widget's in logical ones.
+    resize(client.valid ? QSize(client.width, client.height) / devicePixelRatioF() : sizeHint());
 }
 
 void QtPreview::showEvent(QShowEvent *event)
