@@ -338,7 +338,27 @@ void xdotool(const QStringList &arguments)
 void moveTo(int x, int y)
 {
     xdotool({QStringLiteral("mousemove"), QString::number(x), QString::number(y)});
-    QTest::qWait(120); // one motion event at a time, as a hand would make them
+}
+
+// Windows keeps only the latest of the mouse moves that wait in a queue, so
+// moves that come while the program draws a slow frame count as one, as a
+// hand's quick moves do. Each move here waits until the screen has changed
+// twice: the program has been back in its event loop since, and has taken
+// the move on its own.
+void moveAndWaitForItToBeTaken(int x, int y)
+{
+    moveTo(x, y);
+    QImage last = grabScreen();
+    QElapsedTimer clock;
+    clock.start();
+    for (int changes = 0; changes < 2 && clock.elapsed() < 30000;) {
+        QTest::qWait(50);
+        const QImage now = grabScreen();
+        if (now != last) {
+            ++changes;
+            last = now;
+        }
+    }
 }
 
 int distinctColours(const QImage &image)
@@ -728,10 +748,16 @@ void TestWindows::mouseEndsTheFullScreen()
         xdotool({QStringLiteral("click"), QStringLiteral("1")});
     } else {
         for (int i = 0; i < 11; ++i)
-            moveTo(100 + 20 * i, 100 + 10 * i);
-        QTest::qWait(1000);
+            moveAndWaitForItToBeTaken(100 + 20 * i, 100 + 10 * i);
         QVERIFY2(saver.isRunning(), "eleven moves ended it");
         moveTo(500, 500);
+        if (!saver.endsCleanly(20000)) {
+            // Tells a move lost on the way from one that never counts.
+            moveAndWaitForItToBeTaken(520, 520);
+            QFAIL(saver.endsCleanly(20000) ? "the twelfth move did not end it; the thirteenth did"
+                                           : "neither the twelfth nor the thirteenth move ended it");
+        }
+        return;
     }
     QVERIFY2(saver.endsCleanly(20000), qPrintable(saver.status()));
 }
