@@ -338,7 +338,27 @@ void xdotool(const QStringList &arguments)
 void moveTo(int x, int y)
 {
     xdotool({QStringLiteral("mousemove"), QString::number(x), QString::number(y)});
-    QTest::qWait(120); // one motion event at a time, as a hand would make them
+}
+
+// Windows keeps only the latest of the mouse moves that wait in a queue, so
+// moves that come while the program draws a slow frame count as one, as a
+// hand's quick moves do. Each move here waits until the screen has changed
+// twice: the program has been back in its event loop since, and has taken
+// the move on its own.
+void moveAndWaitForItToBeTaken(int x, int y)
+{
+    moveTo(x, y);
+    QImage last = grabScreen();
+    QElapsedTimer clock;
+    clock.start();
+    for (int changes = 0; changes < 2 && clock.elapsed() < 30000;) {
+        QTest::qWait(50);
+        const QImage now = grabScreen();
+        if (now != last) {
+            ++changes;
+            last = now;
+        }
+    }
 }
 
 int distinctColours(const QImage &image)
@@ -558,7 +578,8 @@ private slots:
 
     void fullScreenShowsTheStoredScene_data();
     void fullScreenShowsTheStoredScene();
-    void clickEndsTheFullScreen();
+    void mouseEndsTheFullScreen_data();
+    void mouseEndsTheFullScreen();
 
     void previewFillsTheHostPaneUntilTheHostGoes();
     void previewWithoutAHostEnds_data();
@@ -707,16 +728,37 @@ QImage TestWindows::clipboardAfterS()
     return QImage(file).convertToFormat(QImage::Format_RGB32);
 }
 
-// A click ends it. Pointer moves made with xdotool do not reach the program
-// under Wine (the same moves end it on Linux, where every move is counted).
-void TestWindows::clickEndsTheFullScreen()
+void TestWindows::mouseEndsTheFullScreen_data()
 {
+    QTest::addColumn<bool>("click");
+    QTest::newRow("a click") << true;
+    QTest::newRow("the twelfth move") << false;
+}
+
+void TestWindows::mouseEndsTheFullScreen()
+{
+    QFETCH(bool, click);
     const Installation installed;
     QVERIFY(installed.isReady());
     Run saver(user, installed.program(), {QStringLiteral("/S")});
     QVERIFY2(showsAPicture(waitForScreen(showsAPicture)), qPrintable(saver.status()));
     QTest::qWait(1000); // a few frames on
-    xdotool({QStringLiteral("click"), QStringLiteral("1")});
+
+    if (click) {
+        xdotool({QStringLiteral("click"), QStringLiteral("1")});
+    } else {
+        for (int i = 0; i < 11; ++i)
+            moveAndWaitForItToBeTaken(100 + 20 * i, 100 + 10 * i);
+        QVERIFY2(saver.isRunning(), "eleven moves ended it");
+        moveTo(500, 500);
+        if (!saver.endsCleanly(20000)) {
+            // Tells a move lost on the way from one that never counts.
+            moveAndWaitForItToBeTaken(520, 520);
+            QFAIL(saver.endsCleanly(20000) ? "the twelfth move did not end it; the thirteenth did"
+                                           : "neither the twelfth nor the thirteenth move ended it");
+        }
+        return;
+    }
     QVERIFY2(saver.endsCleanly(20000), qPrintable(saver.status()));
 }
 
