@@ -44,6 +44,8 @@ QPointF sunsetSunCentre(const QImage &frame)
                 left = qMin(left, x);
                 right = qMax(right, x);
             }
+    if (right < 0)
+        return QPointF(-1, -1);
     const double radius = (right + 1 - left) / 2.0;
     return QPointF(left + radius, top + radius);
 }

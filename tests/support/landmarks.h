@@ -16,7 +16,7 @@ bool sunsetIsSea(const QImage &frame, int x, int y);
 
 // Centre of Sunset's white sun disc in image coordinates (y down, pixel
 // edges on whole numbers), from the disc's top and its widest span in the
-// sky.
+// sky; (-1, -1) when there is no disc.
 QPointF sunsetSunCentre(const QImage &frame);
 
 // Centre of Dawn's sun, the brightest spot of the picture, which rests on

@@ -1,4 +1,6 @@
 #include "render/qvoffscreenscene.h"
+#include "support/datafiles.h"
+#include "support/landmarks.h"
 #include "support/virtualdisplay.h"
 
 #include <QtTest>
@@ -232,9 +234,14 @@ public:
         return copied;
     }
 
+    QString path() const
+    {
+        return folder.path();
+    }
+
     QString filePath(const QString &name) const
     {
-        return folder.path() + QLatin1Char('/') + name;
+        return path() + QLatin1Char('/') + name;
     }
 
     QString program() const
@@ -391,28 +398,6 @@ bool showsAPicture(const QImage &image)
     return distinctColours(image) > 50 || isPlainWhite(image);
 }
 
-// Centre of Sunset's white sun disc, from the disc's top row and its widest
-// span, among the middle half of the columns and in the sky above the
-// horizon's reach (the camera's roll tilts it by at most 5.7 degrees).
-QPointF sunCentre(const QImage &frame)
-{
-    const double reach = 0.1 * frame.width() / 4.0 + 1.0;
-    int top = frame.height();
-    int left = frame.width();
-    int right = -1;
-    for (int y = 0; y + 0.5 < frame.height() / 2.0 - reach; ++y)
-        for (int x = frame.width() / 4; x < frame.width() * 3 / 4; ++x)
-            if ((frame.pixel(x, y) & 0xffffff) == 0xffffff) {
-                top = qMin(top, y);
-                left = qMin(left, x);
-                right = qMax(right, x);
-            }
-    if (right < 0)
-        return QPointF(-1, -1);
-    const double radius = (right + 1 - left) / 2.0;
-    return QPointF(left + radius, top + radius);
-}
-
 struct Shares
 {
     double curtains = 0; // bright green well above red and blue
@@ -460,8 +445,8 @@ QString sceneProblem(int mode, const QImage &frame, const QImage &reference)
             return QStringLiteral("not Dawn's blueless picture: ") + sharesText;
         return QString();
     case sunsetMode: {
-        const QPointF sun = sunCentre(frame);
-        const QPointF expectedSun = sunCentre(reference);
+        const QPointF sun = sunsetSunCentre(frame);
+        const QPointF expectedSun = sunsetSunCentre(reference);
         qInfo("Sun centre: (%.1f, %.1f), in the Linux render (%.1f, %.1f)", sun.x(), sun.y(), expectedSun.x(),
               expectedSun.y());
         if (expectedSun.x() < 0 || qAbs(sun.x() - expectedSun.x()) > 2 || qAbs(sun.y() - expectedSun.y()) > 2)
@@ -478,23 +463,6 @@ QImage linuxFrame(int mode, const QSize &size)
 {
     QvOffscreenScene scene(mode);
     return scene.isBuilt() ? scene.render(size, 1.0f) : QImage(size, QImage::Format_RGB32);
-}
-
-// The Mode under [General] in an INI file; -1 when there is none.
-int storedMode(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return -1;
-    bool inGeneral = false;
-    for (const QString &line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'))) {
-        const QString text = line.trimmed();
-        if (text.startsWith(QLatin1Char('[')))
-            inGeneral = text == QStringLiteral("[General]");
-        else if (inGeneral && text.startsWith(QStringLiteral("Mode=")))
-            return text.mid(5).toInt();
-    }
-    return -1;
 }
 
 // The X window of a top-level Windows window with this exact title, once it
@@ -849,7 +817,7 @@ void TestWindows::settingsStoreTheChosenSceneBesideTheProgram()
     xdotool({QStringLiteral("key"), QStringLiteral("Up")});
     xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
     QVERIFY2(settings.endsCleanly(20000), qPrintable(settings.status()));
-    QCOMPARE(storedMode(installed.filePath(QStringLiteral("Velmora.ini"))), 1);
+    QCOMPARE(storedMode(installed.path()), 1);
 }
 
 void TestWindows::settingsGoToTheUserFolderWhenTheProgramFolderIsReadOnly()
@@ -877,7 +845,7 @@ void TestWindows::settingsGoToTheUserFolderWhenTheProgramFolderIsReadOnly()
     const QString localAppData = nobody.knownFolder(QStringLiteral("LOCALAPPDATA"));
     qInfo("%%LOCALAPPDATA%% is %s", qPrintable(localAppData));
     QVERIFY(!localAppData.isEmpty());
-    QCOMPARE(storedMode(localAppData + QStringLiteral("/Velmora7/Velmora.ini")), 1);
+    QCOMPARE(storedMode(localAppData + QStringLiteral("/Velmora7")), 1);
 }
 
 // Skipped only when the Windows program was never built. The private X
