@@ -12,7 +12,7 @@ source tools/scripts/build.sh
 source tools/scripts/windowsqt.sh
 
 ensure_packages "${BUILD_PACKAGES[@]}" "${QT6_PACKAGES[@]}" "${DISPLAY_PACKAGES[@]}" \
-    "${FUZZ_PACKAGES[@]}" "${WINDOWS_PACKAGES[@]}" util-linux
+    "${FUZZ_PACKAGES[@]}" "${WINDOWS_PACKAGES[@]}" "${XSCREENSAVER_PACKAGES[@]}" util-linux
 configure_and_build release
 build_windows_program
 

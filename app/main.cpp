@@ -2,8 +2,14 @@
 #include "app/startmode.h"
 #include "app/translations.h"
 #include "dialogs/qtsettings.h"
+#include "render/scenetable.h"
+#include "windows/qthosted.h"
 #include "windows/qtmain.h"
 #include "windows/qtpreview.h"
+
+#ifdef Q_OS_UNIX
+#include "app/quitsignals.h"
+#endif
 
 #include <QApplication>
 #include <QList>
@@ -12,16 +18,44 @@
 #include <QWindow>
 #include <QSharedPointer>
 
+#include <cstdio>
+
 namespace {
+
+// The scene a --scene value asks for; -1 for the settings file's, after a
+// word on what went wrong.
+int sceneAskedFor(const QString &value)
+{
+    if (value.isNull())
+        return -1;
+    const int mode = sceneModeNamed(value);
+    if (mode >= 0)
+        return mode;
+    QStringList names;
+    for (int scene = 0; scene < sceneCount; ++scene)
+        names << sceneName(scene).toLower();
+    std::fprintf(stderr, "Velmora7: \"%s\" is no scene: --scene takes %s or a number from 0 to %d. "
+                         "Showing the scene from the settings file.\n",
+                 qPrintable(value), qPrintable(names.join(QStringLiteral(", "))), sceneCount - 1);
+    return -1;
+}
+
+// For this run alone: nothing in these windows stores the scene.
+void showScene(QtVelmora *window, int mode)
+{
+    if (mode >= 0)
+        window->setMode(mode);
+}
 
 // Every window gets its screen and the screen's geometry before any is
 // shown: without a window manager, showFullScreen() alone would not size
 // them, and screens that each start at the origin (separate X screens) or
 // scale differently tell their windows apart only by the screen itself.
-void showOnEveryScreen(QList<QSharedPointer<QtMain>> &windows)
+void showOnEveryScreen(QList<QSharedPointer<QtMain>> &windows, int mode)
 {
     for (QScreen *screen : QGuiApplication::screens()) {
         windows.append(QSharedPointer<QtMain>(new QtMain(nullptr)));
+        showScene(windows.last().get(), mode);
         windows.last()->winId();
         windows.last()->windowHandle()->setScreen(screen);
         windows.last()->setGeometry(screen->geometry());
@@ -40,6 +74,21 @@ int runAlone(QWidget *window)
     return result;
 }
 
+int runInHost(QtPreview *window, int mode)
+{
+    showScene(window, mode);
+    return runAlone(window);
+}
+
+// Hosts on X end a saver with SIGTERM, a terminal with SIGINT: either ends
+// it as any ordinary end does, with status 0.
+void quitOnTerminationSignals()
+{
+#ifdef Q_OS_UNIX
+    new QuitSignals(qApp);
+#endif
+}
+
 } // namespace
 
 // Locals go in reverse order of declaration: the full-screen windows, then
@@ -50,17 +99,23 @@ int main(int argc, char **argv)
     applyApplicationSettings();
     const Translations translations(QLocale::system().uiLanguages());
     const QStringList arguments = QCoreApplication::arguments();
+    const StartRequest request = startRequestFor(arguments, qEnvironmentVariable("XSCREENSAVER_WINDOW"));
     QList<QSharedPointer<QtMain>> windows;
 
-    switch (startModeFor(arguments)) {
+    if (request.mode != StartMode::Settings)
+        quitOnTerminationSignals();
+    const int scene = request.mode == StartMode::Settings ? -1 : sceneAskedFor(request.scene);
+    switch (request.mode) {
     case StartMode::Screensaver:
-        showOnEveryScreen(windows);
+        showOnEveryScreen(windows, scene);
         // With no screen nothing could ever end the run.
         if (windows.isEmpty())
             return 0;
         break;
     case StartMode::Preview:
-        return runAlone(new QtPreview(arguments.at(2), nullptr));
+        return runInHost(new QtPreview(request.window, nullptr), scene);
+    case StartMode::Hosted:
+        return runInHost(new QtHosted(request.window, nullptr), scene);
     case StartMode::Settings:
         // Deleting the dialog stores the chosen scene, before the
         // application object goes.

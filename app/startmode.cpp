@@ -1,5 +1,48 @@
 #include "app/startmode.h"
 
+namespace {
+
+// --name or -name, as X programs take their options.
+bool isOption(const QString &argument, const char *name)
+{
+    const QString bare = argument.startsWith(QLatin1String("--")) ? argument.mid(2) : argument.mid(1);
+    return argument.startsWith(QLatin1Char('-')) && bare == QLatin1String(name);
+}
+
+// Removes the option and its value from the list; false without the option
+// or a value after it. The last one written counts.
+bool takeOption(QStringList &arguments, const char *name, QString &value)
+{
+    bool found = false;
+    for (int i = 1; i + 1 < arguments.size();) {
+        if (isOption(arguments.at(i), name)) {
+            value = arguments.at(i + 1);
+            arguments.removeAt(i);
+            arguments.removeAt(i);
+            found = true;
+        } else {
+            ++i;
+        }
+    }
+    return found;
+}
+
+bool takeFlag(QStringList &arguments, const char *name)
+{
+    bool found = false;
+    for (int i = 1; i < arguments.size();) {
+        if (isOption(arguments.at(i), name)) {
+            arguments.removeAt(i);
+            found = true;
+        } else {
+            ++i;
+        }
+    }
+    return found;
+}
+
+} // namespace
+
 StartMode startModeFor(const QStringList &arguments)
 {
     if (arguments.size() < 2 || arguments.at(1).size() < 2)
@@ -13,4 +56,27 @@ StartMode startModeFor(const QStringList &arguments)
     default:
         return StartMode::Settings;
     }
+}
+
+StartRequest startRequestFor(const QStringList &arguments, const QString &screensaverWindow)
+{
+    StartRequest request;
+#ifdef Q_OS_WIN
+    Q_UNUSED(screensaverWindow)
+    request.mode = startModeFor(arguments);
+    request.window = arguments.value(2);
+#else
+    QStringList rest = arguments;
+    takeOption(rest, "scene", request.scene);
+    if (takeOption(rest, "window-id", request.window)) {
+        request.mode = StartMode::Hosted;
+    } else if (takeFlag(rest, "root")) {
+        request.window = screensaverWindow;
+        request.mode = screensaverWindow.isEmpty() ? StartMode::Screensaver : StartMode::Hosted;
+    } else {
+        request.mode = startModeFor(rest);
+        request.window = rest.value(2);
+    }
+#endif
+    return request;
 }

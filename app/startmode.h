@@ -1,12 +1,32 @@
 #ifndef STARTMODE_H
 #define STARTMODE_H
 
+#include <QString>
 #include <QStringList>
 
-enum class StartMode { Settings, Preview, Screensaver };
+// Hosted: drawn into a host's window that may change size, as screensaver
+// hosts on X give one.
+enum class StartMode { Settings, Preview, Screensaver, Hosted };
 
 // Only the second character of the first argument counts: /s, -S and
 // /screensaver all run the screensaver.
 StartMode startModeFor(const QStringList &arguments);
+
+// What a command line asks for: the mode, the host window's id as written
+// (Preview and Hosted) and a scene for this run alone (empty for the
+// settings file's).
+struct StartRequest
+{
+    StartMode mode = StartMode::Settings;
+    QString window;
+    QString scene;
+};
+
+// Windows takes the rule above alone. Elsewhere the forms of screensaver
+// hosts on X come first, anywhere on the line: --root (into the window in
+// XSCREENSAVER_WINDOW, given as `screensaverWindow`; full screen without
+// one), --window-id ID and --scene NAME, each also with a single dash.
+// What remains goes by the rule above.
+StartRequest startRequestFor(const QStringList &arguments, const QString &screensaverWindow);
 
 #endif // STARTMODE_H

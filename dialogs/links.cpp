@@ -14,7 +14,7 @@ QString installedDocument(const QString &relativePath)
     const QDir program(QCoreApplication::applicationDirPath());
     QString folder = program.filePath(QStringLiteral("docs"));
     if (!QFileInfo::exists(folder))
-        folder = program.filePath(QStringLiteral("../share/doc/Velmora7"));
+        folder = program.filePath(QStringLiteral("../share/doc/velmora7"));
     return QUrl::fromLocalFile(QDir::cleanPath(folder) + QLatin1Char('/') + relativePath).toString(QUrl::FullyEncoded);
 }
 

@@ -13,6 +13,11 @@ HWND toHwnd(Handle window)
 
 } // namespace
 
+bool takesHexadecimalHandles()
+{
+    return false;
+}
+
 void setParent(Handle child, Handle parent)
 {
     SetParent(toHwnd(child), toHwnd(parent));

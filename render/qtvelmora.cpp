@@ -67,7 +67,10 @@ int QtVelmora::mode() const
 void QtVelmora::setMode(int mode)
 {
     currentMode = mode;
-    loadScene();
+    // Before the first show there is no context yet: the scene is built
+    // with it.
+    if (isValid())
+        loadScene();
 }
 
 void QtVelmora::loadSettings()

@@ -23,6 +23,10 @@ QString sceneDisplayName(int mode)
 
 int sceneModeNamed(const QString &name)
 {
+    bool isNumber = false;
+    const int number = name.toInt(&isNumber, 10);
+    if (isNumber)
+        return inTable(number) ? number : -1;
     for (int mode = 0; mode < sceneCount; ++mode) {
         if (name.compare(QLatin1String(sceneTable[mode].name), Qt::CaseInsensitive) == 0)
             return mode;

@@ -23,7 +23,8 @@ constexpr int sceneCount = int(sizeof sceneTable / sizeof sceneTable[0]);
 QString sceneName(int mode);
 QString sceneDisplayName(int mode);
 
-// The mode of a scene named in any letter case; -1 for none.
+// The mode of a scene named in any letter case or by its number in the
+// table; -1 for none.
 int sceneModeNamed(const QString &name);
 
 // The bundle's files for a scene mode. A mode outside the table names a

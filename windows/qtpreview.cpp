@@ -10,19 +10,32 @@ namespace {
 // otherwise block the GUI thread forever and leave a hung process behind.
 constexpr int hostWaitSleeps = 10;
 
+hostwindow::Handle handleFrom(const QString &text)
+{
+    if (hostwindow::takesHexadecimalHandles() && text.startsWith(QLatin1String("0x"), Qt::CaseInsensitive))
+        return hostwindow::Handle(text.toULongLong(nullptr, 16));
+    return hostwindow::Handle(text.toLongLong(nullptr, 10));
+}
+
 } // namespace
 
 QtPreview::QtPreview(const QString &text, QWidget *parent)
     : QtVelmora(parent)
-    , hostWindow(hostwindow::Handle(text.toLongLong(nullptr, 10)))
+    , hostWindow(handleFrom(text))
 {
     setWindowFlags(Qt::FramelessWindowHint);
     hostwindow::setParent(hostwindow::Handle(winId()), hostWindow);
-    const hostwindow::ClientSize client = hostwindow::clientSize(hostWindow);
     move(0, 0);
-    // A host whose size cannot be read gets the scene at its usual size. The
-    // host's client size is in device pixels, the widget's in logical ones.
-    resize(client.valid ? QSize(client.width, client.height) / devicePixelRatioF() : sizeHint());
+    // A host whose size cannot be read gets the scene at its usual size.
+    const QSize host = hostSize();
+    resize(host.isValid() ? host : sizeHint());
+}
+
+// The host's client size is in device pixels, the widget's in logical ones.
+QSize QtPreview::hostSize() const
+{
+    const hostwindow::ClientSize client = hostwindow::clientSize(hostWindow);
+    return client.valid ? QSize(client.width, client.height) / devicePixelRatioF() : QSize();
 }
 
 void QtPreview::showEvent(QShowEvent *event)

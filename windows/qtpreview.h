@@ -12,12 +12,17 @@ class QtPreview : public QtVelmora
     Q_OBJECT
 
 public:
-    // `text` is the host window's handle in decimal.
+    // `text` is the host window's handle in decimal, or on X also in
+    // hexadecimal after 0x.
     QtPreview(const QString &text, QWidget *parent);
 
 protected:
     void timerEvent(QTimerEvent *event) override;
     void showEvent(QShowEvent *event) override;
+
+    // The host's client size in logical pixels; invalid when it cannot be
+    // read.
+    QSize hostSize() const;
 
 private:
     bool waitForHost() const;

@@ -1,0 +1,45 @@
+# The Debian package, made by `cpack` in the release build:
+# velmora7_<version>_amd64.deb. Beside the program it holds the hack where
+# XScreenSaver looks for hacks, with the description of its settings, and
+# what Debian asks of every package: a copyright file, a changelog and a
+# manual page.
+if(NOT CMAKE_SYSTEM_NAME STREQUAL "Linux")
+    return()
+endif()
+
+set(VELMORA_PACKAGE_BUILD ${CMAKE_CURRENT_BINARY_DIR}/debianpackage)
+file(MAKE_DIRECTORY ${VELMORA_PACKAGE_BUILD})
+# XScreenSaver finds its hacks in its own folder; the link keeps one program.
+file(CREATE_LINK ../../bin/Velmora7 ${VELMORA_PACKAGE_BUILD}/velmora7 SYMBOLIC)
+install(FILES ${VELMORA_PACKAGE_BUILD}/velmora7 DESTINATION ${CMAKE_INSTALL_LIBEXECDIR}/xscreensaver)
+install(FILES packaging/linux/velmora7.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/xscreensaver/config)
+install(FILES packaging/linux/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
+
+# Debian keeps these compressed, without a time stamp, so builds match.
+foreach(source changelog Velmora7.1)
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/packaging/linux/${source})
+    execute_process(COMMAND gzip -9nc ${PROJECT_SOURCE_DIR}/packaging/linux/${source}
+        OUTPUT_FILE ${VELMORA_PACKAGE_BUILD}/${source}.gz)
+endforeach()
+install(FILES ${VELMORA_PACKAGE_BUILD}/changelog.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(FILES ${VELMORA_PACKAGE_BUILD}/Velmora7.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME velmora7)
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+    OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+set(CPACK_PACKAGE_CONTACT "Velmora7 maintainers <maintainers@users.noreply.c-seed-e302860f.example>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "animated scenes drawn by the graphics card, as a screensaver")
+# CPack puts the summary first, as the synopsis.
+set(CPACK_PACKAGE_DESCRIPTION "Velmora7 draws one of three scenes with OpenGL shaders: Aurora, curtains of
+light over still water; Dawn, calm water at daybreak; Sunset, a glide over
+moving waves towards the sun. It runs as an XScreenSaver hack, inside any X
+window, full screen, or shows its settings to choose the scene.")
+set(CPACK_DEBIAN_PACKAGE_SECTION x11)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS xscreensaver)
+include(CPack)
