@@ -64,7 +64,8 @@ StartRequest startRequestFor(const QStringList &arguments, const QString &screen
 #ifdef Q_OS_WIN
     Q_UNUSED(screensaverWindow)
     request.mode = startModeFor(arguments);
-    request.window = arguments.value(2);
+    if (request.mode == StartMode::Preview)
+        request.window = arguments.value(2);
 #else
     QStringList rest = arguments;
     takeOption(rest, "scene", request.scene);
@@ -75,7 +76,8 @@ StartRequest startRequestFor(const QStringList &arguments, const QString &screen
         request.mode = screensaverWindow.isEmpty() ? StartMode::Screensaver : StartMode::Hosted;
     } else {
         request.mode = startModeFor(rest);
-        request.window = rest.value(2);
+        if (request.mode == StartMode::Preview)
+            request.window = rest.value(2);
     }
 #endif
     return request;

@@ -1,12 +1,15 @@
-#include "render/qvoffscreenscene.h"
 #include "render/scenetable.h"
+#include "support/datafiles.h"
 #include "support/frames.h"
+#include "support/landmarks.h"
 #include "support/polling.h"
 #include "support/previewhost.h"
 #include "support/userprocess.h"
 #include "support/virtualdisplay.h"
 
 #include <QtTest>
+
+#include <csignal>
 
 // The real executable started as a screensaver host starts it for a preview,
 // inside real X windows of a host program, driven with xdotool.
@@ -38,28 +41,6 @@ QImage waitForPicture(PreviewHost &host)
     return drawn ? picture : QImage();
 }
 
-QImage coarse(const QImage &image)
-{
-    return image.scaled(QSize(32, 20), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-}
-
-// The scene whose frame, coarsely, looks most like the picture; the
-// picture's scene time is unknown, so frames a few seconds in serve.
-int likestScene(const QImage &picture)
-{
-    int likest = -1;
-    double least = 0;
-    for (int mode = 0; mode < sceneCount; ++mode) {
-        QvOffscreenScene scene(mode);
-        const double distance = difference(coarse(picture), coarse(scene.render(picture.size(), 1.0f))).mean;
-        if (likest < 0 || distance < least) {
-            likest = mode;
-            least = distance;
-        }
-    }
-    return likest;
-}
-
 } // namespace
 
 class TestPreviewEndToEnd : public QObject
@@ -71,7 +52,10 @@ private slots:
     void drawsTheChosenSceneInsideTheHost();
     void ignoresInputAndEndsWhenTheHostGoes();
     void endsWithoutAHostWindow();
+    void runsInAHostThatExportsItsWindow_data();
     void runsInAHostThatExportsItsWindow();
+    void takesTheXHostsForms_data();
+    void takesTheXHostsForms();
 };
 
 void TestPreviewEndToEnd::drawsTheChosenSceneInsideTheHost_data()
@@ -140,21 +124,101 @@ void TestPreviewEndToEnd::endsWithoutAHostWindow()
 }
 
 // Beyond the control panel: any X program can lend its window, here the way
-// X screensaver hosts do, with the id in XSCREENSAVER_WINDOW.
+// X screensaver hosts do, with the id in XSCREENSAVER_WINDOW (hexadecimal).
+void TestPreviewEndToEnd::runsInAHostThatExportsItsWindow_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::newRow("preview, id in decimal") << "exec \"$0\" /p $((XSCREENSAVER_WINDOW))";
+    QTest::newRow("preview, id as exported") << "exec \"$0\" /p $XSCREENSAVER_WINDOW";
+    QTest::newRow("root") << "exec \"$0\" --root";
+}
+
 void TestPreviewEndToEnd::runsInAHostThatExportsItsWindow()
 {
+    QFETCH(QString, command);
     VirtualDisplay display;
     QVERIFY(display.isRunning());
     UserProcess installed(0);
     PreviewHost host(display.environment(), hostSize,
-                     {QStringLiteral("sh"), QStringLiteral("-c"), QStringLiteral("exec \"$0\" /p $((XSCREENSAVER_WINDOW))"),
-                      installed.program()});
+                     {QStringLiteral("sh"), QStringLiteral("-c"), command, installed.program()});
     QVERIFY(waitForPreviewInside(host));
     const QImage picture = waitForPicture(host);
     QVERIFY(!picture.isNull());
     QCOMPARE(likestScene(picture), 0);
     QVERIFY(host.destroyWindow());
     QCOMPARE(host.waitForCommandEnd(5000), 0);
+}
+
+// The forms X hosts use, each ended one of the ways a host ends it. Velmora.ini
+// holds Aurora throughout: --scene shows another scene without storing it.
+void TestPreviewEndToEnd::takesTheXHostsForms_data()
+{
+    QTest::addColumn<QStringList>("arguments"); // %1 the window in decimal, %2 in hexadecimal
+    QTest::addColumn<int>("shown");
+    QTest::addColumn<bool>("followsTheHost");
+    QTest::addColumn<QString>("ending");
+    QTest::addColumn<QString>("message");
+
+    const int aurora = 0;
+    const int dawn = 1;
+    QTest::newRow("/p, decimal, host destroyed") << QStringList{"/p", "%1"} << aurora << false << "destroy" << QString();
+    QTest::newRow("/p, hexadecimal, SIGTERM") << QStringList{"/p", "%2"} << aurora << false << "SIGTERM" << QString();
+    QTest::newRow("--window-id, decimal, SIGINT") << QStringList{"--window-id", "%1"} << aurora << true << "SIGINT" << QString();
+    QTest::newRow("-window-id, hexadecimal, host destroyed")
+        << QStringList{"-window-id", "%2"} << aurora << true << "destroy" << QString();
+    QTest::newRow("--window-id, Dawn by name, SIGTERM")
+        << QStringList{"--window-id", "%2", "--scene", "Dawn"} << dawn << true << "SIGTERM" << QString();
+    QTest::newRow("/p, Dawn by number, host destroyed")
+        << QStringList{"/p", "%1", "-scene", "1"} << dawn << false << "destroy" << QString();
+    QTest::newRow("--window-id, no such scene, host destroyed")
+        << QStringList{"--window-id", "%1", "--scene", "moon"} << aurora << true << "destroy"
+        << "\"moon\" is no scene: --scene takes aurora, dawn, sunset or a number from 0 to 2";
+    QTest::newRow("--window-id, scene out of range, SIGTERM")
+        << QStringList{"--window-id", "%1", "--scene", "3"} << aurora << true << "SIGTERM" << "\"3\" is no scene";
+}
+
+void TestPreviewEndToEnd::takesTheXHostsForms()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, shown);
+    QFETCH(bool, followsTheHost);
+    QFETCH(QString, ending);
+    QFETCH(QString, message);
+    VirtualDisplay display;
+    QVERIFY(display.isRunning());
+    PreviewHost host(display.environment(), hostSize);
+    QVERIFY(!host.window().isEmpty());
+    UserProcess saver(0);
+    saver.process().setProcessChannelMode(QProcess::SeparateChannels);
+    const quint64 window = host.window().toULongLong();
+    arguments.replaceInStrings(QStringLiteral("%1"), QString::number(window));
+    arguments.replaceInStrings(QStringLiteral("%2"), QStringLiteral("0x") + QString::number(window, 16));
+    saver.start(display, arguments);
+
+    QVERIFY(waitForPreviewInside(host));
+    const QImage picture = waitForPicture(host);
+    QVERIFY(!picture.isNull());
+    QCOMPARE(likestScene(picture), shown);
+    const QSize grown(400, 260);
+    host.resizeWindow(grown);
+    const auto fillsGrownHost = [&] {
+        const QList<PreviewHost::Child> children = host.children();
+        return children.size() == 1 && children.at(0).geometry == QRect(QPoint(0, 0), grown);
+    };
+    QCOMPARE(pollUntil(fillsGrownHost, followsTheHost ? 10000 : 1500), followsTheHost);
+    QCOMPARE(saver.process().state(), QProcess::Running);
+
+    if (ending == QLatin1String("destroy"))
+        QVERIFY(host.destroyWindow());
+    else
+        QCOMPARE(::kill(pid_t(saver.process().processId()), ending == QLatin1String("SIGINT") ? SIGINT : SIGTERM), 0);
+    QVERIFY(saver.endsCleanly(10000));
+    const QString errors = QString::fromLocal8Bit(saver.process().readAllStandardError());
+    if (message.isEmpty())
+        QVERIFY2(!errors.contains(QLatin1String("scene")), qPrintable(errors));
+    else
+        QVERIFY2(errors.contains(message), qPrintable(errors));
+    QCOMPARE(storedMode(saver.folder()), 0);
 }
 
 QTEST_MAIN(TestPreviewEndToEnd)

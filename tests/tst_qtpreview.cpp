@@ -57,8 +57,8 @@ class TestQtPreview : public QObject
     Q_OBJECT
 
 private slots:
-    void takesTheHostFromDecimalTextOnly_data();
-    void takesTheHostFromDecimalTextOnly();
+    void takesTheHostFromDecimalOrHexadecimalText_data();
+    void takesTheHostFromDecimalOrHexadecimalText();
     void fillsTheHostsClientArea();
     void takesTheSizeHintWhenTheHostHasNoSize();
     void endsOnceTheHostIsGone();
@@ -67,22 +67,29 @@ private slots:
     void givesUpOnAHandleThatNamesNoWindow();
 };
 
-// Each text but the plain decimal one would name the host to a more lenient
-// parser.
-void TestQtPreview::takesTheHostFromDecimalTextOnly_data()
+// Decimal, or hexadecimal after 0x as X hosts export their windows; each
+// other text would name the host to a more lenient parser.
+void TestQtPreview::takesTheHostFromDecimalOrHexadecimalText_data()
 {
     QTest::addColumn<HandleText>("text");
     QTest::addColumn<bool>("inside");
     QTest::newRow("decimal") << HandleText([](quint64 window) { return QString::number(window); }) << true;
     QTest::newRow("hexadecimal") << HandleText([](quint64 window) { return QStringLiteral("0x") + QString::number(window, 16); })
-                                 << false;
+                                 << true;
+    QTest::newRow("hexadecimal in capitals")
+        << HandleText([](quint64 window) { return QStringLiteral("0X") + QString::number(window, 16).toUpper(); }) << true;
+    QTest::newRow("hexadecimal without 0x") << HandleText([](quint64 window) { return QString::number(window, 16); })
+                                            << false;
+    QTest::newRow("hexadecimal with trailing letters")
+        << HandleText([](quint64 window) { return QStringLiteral("0x") + QString::number(window, 16) + QStringLiteral("xy"); })
+        << false;
     QTest::newRow("trailing letters") << HandleText([](quint64 window) { return QString::number(window) + QStringLiteral("ab"); })
                                       << false;
     QTest::newRow("beyond 64 bits") << HandleText(beyond64Bits) << false;
     QTest::newRow("empty") << HandleText([](quint64) { return QString(); }) << false;
 }
 
-void TestQtPreview::takesTheHostFromDecimalTextOnly()
+void TestQtPreview::takesTheHostFromDecimalOrHexadecimalText()
 {
     QFETCH(HandleText, text);
     QFETCH(bool, inside);

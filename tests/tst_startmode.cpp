@@ -11,6 +11,8 @@ class TestStartMode : public QObject
 private slots:
     void decidesByTheSecondCharacter_data();
     void decidesByTheSecondCharacter();
+    void takesTheFormsOfXHosts_data();
+    void takesTheFormsOfXHosts();
 };
 
 void TestStartMode::decidesByTheSecondCharacter_data()
@@ -57,6 +59,54 @@ void TestStartMode::decidesByTheSecondCharacter()
     QFETCH(QStringList, arguments);
     QFETCH(StartMode, mode);
     QCOMPARE(startModeFor(arguments), mode);
+    // None of these is an X host's form, so the rule holds on X too.
+    QCOMPARE(startRequestFor(arguments, QStringLiteral("0x400008")).mode, mode);
+}
+
+// XScreenSaver names its window in XSCREENSAVER_WINDOW, in hexadecimal.
+void TestStartMode::takesTheFormsOfXHosts_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("screensaverWindow");
+    QTest::addColumn<StartMode>("mode");
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("scene");
+
+    const QString exe = QStringLiteral("velmora7");
+    const QString host = QStringLiteral("0x400008");
+    const auto row = [&](const char *name, const QStringList &rest, const QString &variable, StartMode mode,
+                         const QString &window, const QString &scene) {
+        QTest::newRow(name) << (QStringList{exe} + rest) << variable << mode << window << scene;
+    };
+    row("--root", {"--root"}, host, StartMode::Hosted, host, QString());
+    row("-root", {"-root"}, host, StartMode::Hosted, host, QString());
+    row("--root without a window", {"--root"}, QString(), StartMode::Screensaver, QString(), QString());
+    row("--root and a scene", {"--root", "--scene", "aurora"}, host, StartMode::Hosted, host, "aurora");
+    row("scene first", {"--scene", "dawn", "--root"}, host, StartMode::Hosted, host, "dawn");
+    row("unknown scene", {"--root", "--scene", "moon"}, host, StartMode::Hosted, host, "moon");
+    row("--window-id", {"--window-id", "4711"}, host, StartMode::Hosted, "4711", QString());
+    row("-window-id in hexadecimal", {"-window-id", "0x12ab"}, QString(), StartMode::Hosted, "0x12ab", QString());
+    row("--window-id without a window", {"--window-id"}, host, StartMode::Settings, QString(), QString());
+    row("/p in hexadecimal", {"/p", host}, QString(), StartMode::Preview, host, QString());
+    row("/s with a scene", {"/s", "-scene", "2"}, host, StartMode::Screensaver, QString(), "2");
+    row("/p with a scene", {"--scene", "sunset", "/p", "4711"}, QString(), StartMode::Preview, "4711", "sunset");
+    row("--scene without a value", {"/s", "--scene"}, QString(), StartMode::Screensaver, QString(), QString());
+    row("three dashes", {"---root"}, host, StartMode::Settings, QString(), QString());
+    row("longer word", {"--rooted"}, host, StartMode::Settings, QString(), QString());
+    row("scene alone", {"--scene", "aurora"}, host, StartMode::Settings, QString(), "aurora");
+}
+
+void TestStartMode::takesTheFormsOfXHosts()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, screensaverWindow);
+    QFETCH(StartMode, mode);
+    QFETCH(QString, window);
+    QFETCH(QString, scene);
+    const StartRequest request = startRequestFor(arguments, screensaverWindow);
+    QCOMPARE(request.mode, mode);
+    QCOMPARE(request.window, window);
+    QCOMPARE(request.scene, scene);
 }
 
 QTEST_APPLESS_MAIN(TestStartMode)

@@ -1,5 +1,9 @@
 #include "support/landmarks.h"
 
+#include "render/qvoffscreenscene.h"
+#include "render/scenetable.h"
+#include "support/frames.h"
+
 #include <cmath>
 
 namespace {
@@ -7,6 +11,11 @@ namespace {
 double horizonMargin(const QImage &frame, int x)
 {
     return 0.1 * std::abs(x + 0.5 - frame.width() / 2.0) + 1.0;
+}
+
+QImage coarse(const QImage &image)
+{
+    return image.scaled(QSize(32, 20), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 int brightness(QRgb pixel)
@@ -68,4 +77,19 @@ QPointF dawnSunCentre(const QImage &frame)
                 ++count;
             }
     return count ? QPointF(sumX / count, sumY / count) : QPointF();
+}
+
+int likestScene(const QImage &picture)
+{
+    int likest = -1;
+    double least = 0;
+    for (int mode = 0; mode < sceneCount; ++mode) {
+        QvOffscreenScene scene(mode);
+        const double distance = difference(coarse(picture), coarse(scene.render(picture.size(), 1.0f))).mean;
+        if (likest < 0 || distance < least) {
+            likest = mode;
+            least = distance;
+        }
+    }
+    return likest;
 }

@@ -23,4 +23,8 @@ QPointF sunsetSunCentre(const QImage &frame);
 // the horizon at the picture's middle.
 QPointF dawnSunCentre(const QImage &frame);
 
+// The scene whose frame, coarsely, looks most like the picture; the
+// picture's scene time is unknown, so frames a few seconds in serve.
+int likestScene(const QImage &picture);
+
 #endif // LANDMARKS_H

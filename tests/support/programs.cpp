@@ -32,6 +32,16 @@ QString settingsProbe()
     return QStringLiteral(VELMORA_SETTINGSPROBE_PROGRAM);
 }
 
+QString version()
+{
+    return QStringLiteral(VELMORA_VERSION);
+}
+
+QString debianPackage()
+{
+    return QStringLiteral(VELMORA_BUILD_FOLDER "/velmora7_") + version() + QStringLiteral("_amd64.deb");
+}
+
 } // namespace programs
 
 QString sourcePath(const QString &relativePath)

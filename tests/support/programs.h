@@ -15,6 +15,13 @@ QString iconTool();     // velmora-icon
 QString shaderTablesTool(); // velmora-shadertables
 QString settingsProbe(); // velmora-settingsprobe, the settings steps alone
 
+// The project's version, as the build has it.
+QString version();
+
+// The Debian package cpack makes in the build folder, named as Debian
+// names packages (the tests' fixture "debianpackage" makes it).
+QString debianPackage();
+
 } // namespace programs
 
 // A file of the source tree, by its path relative to the tree's root.

@@ -8,6 +8,15 @@
 
 #include <pwd.h>
 
+QStringList commandAsUser(const QString &user, const QStringList &command)
+{
+    const passwd *account = getpwnam(user.toLocal8Bit().constData());
+    const QString group = account ? QString::number(account->pw_gid) : user;
+    return QStringList{QStringLiteral("setpriv"), QStringLiteral("--reuid=") + user, QStringLiteral("--regid=") + group,
+                       QStringLiteral("--clear-groups")}
+           + command;
+}
+
 UserProcess::UserProcess(int storedMode)
 {
     QFile::copy(programs::velmora(), program());
@@ -48,14 +57,9 @@ void UserProcess::start(const VirtualDisplay &display, const QStringList &argume
     saver.setProcessEnvironment(environment);
     saver.setArguments(arguments);
     if (!userName.isEmpty()) {
-        // setpriv replaces itself with the program, so the process id stays
-        // the program's own. An unknown user makes setpriv fail.
-        const passwd *account = getpwnam(userName.toLocal8Bit().constData());
-        const QString group = account ? QString::number(account->pw_gid) : userName;
-        saver.setProgram(QStringLiteral("setpriv"));
-        saver.setArguments(QStringList{QStringLiteral("--reuid=") + userName, QStringLiteral("--regid=") + group,
-                                       QStringLiteral("--clear-groups"), program()}
-                           + arguments);
+        const QStringList command = commandAsUser(userName, QStringList{program()} + arguments);
+        saver.setProgram(command.first());
+        saver.setArguments(command.mid(1));
     }
     saver.start();
     saver.waitForStarted();

@@ -2,6 +2,11 @@
 
 #include <QElapsedTimer>
 
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <memory>
+
 VirtualDisplay::VirtualDisplay(const QList<QSize> &screens)
 {
     // The server picks a free display number itself and writes it to its
@@ -114,4 +119,27 @@ QImage VirtualDisplay::clipboardImage() const
                                                          QStringLiteral("-t"), QStringLiteral("image/png"),
                                                          QStringLiteral("-o")});
     return png.isEmpty() ? QImage() : QImage::fromData(png, "PNG");
+}
+
+// The root window of the first screen covers the desk: one X screen, or
+// Xinerama's screens joined. Depth 24 comes as 32-bit pixels, blue first.
+QImage VirtualDisplay::grab() const
+{
+    xcb_connection_t *connection = xcb_connect(displayName.toLocal8Bit().constData(), nullptr);
+    QImage picture;
+    if (!xcb_connection_has_error(connection)) {
+        const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+        const std::unique_ptr<xcb_get_image_reply_t, decltype(&std::free)> image(
+            xcb_get_image_reply(connection,
+                                xcb_get_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, screen->root, 0, 0,
+                                              screen->width_in_pixels, screen->height_in_pixels, ~0u),
+                                nullptr),
+            &std::free);
+        const int width = screen->width_in_pixels;
+        const int height = screen->height_in_pixels;
+        if (image && xcb_get_image_data_length(image.get()) == width * height * 4)
+            picture = QImage(xcb_get_image_data(image.get()), width, height, QImage::Format_RGB32).copy();
+    }
+    xcb_disconnect(connection);
+    return picture;
 }

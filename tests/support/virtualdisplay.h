@@ -30,6 +30,10 @@ public:
                           const QStringList &arguments, int timeoutMs = 10000);
     QByteArray xdotool(const QStringList &arguments) const;
 
+    // What the whole desk shows, every screen of it; null when it cannot be
+    // read.
+    QImage grab() const;
+
     // The PNG picture on the clipboard; null while there is none.
     QImage clipboardImage() const;
 
