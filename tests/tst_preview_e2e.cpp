@@ -206,6 +206,11 @@ void TestPreviewEndToEnd::takesTheXHostsForms()
         return children.size() == 1 && children.at(0).geometry == QRect(QPoint(0, 0), grown);
     };
     QCOMPARE(pollUntil(fillsGrownHost, followsTheHost ? 10000 : 1500), followsTheHost);
+    if (followsTheHost) {
+        // Frames at the new size reach the part the host has grown by.
+        const QRect added(hostSize.width(), 0, grown.width() - hostSize.width(), grown.height());
+        QVERIFY(pollUntil([&] { return !isPlain(host.grab().copy(added), qRgb(0, 0, 0), 8); }, 30000, 200));
+    }
     QCOMPARE(saver.process().state(), QProcess::Running);
 
     if (ending == QLatin1String("destroy"))

@@ -162,18 +162,6 @@ private:
     QStringList installed;
 };
 
-// Each screen's part of the desk: Xinerama puts the screens side by side.
-QList<QRect> screenAreas(const QList<QSize> &screens)
-{
-    QList<QRect> areas;
-    int left = 0;
-    for (const QSize &screen : screens) {
-        areas << QRect(QPoint(left, 0), screen);
-        left += screen.width();
-    }
-    return areas;
-}
-
 bool showsSunsetsSunCentred(const QImage &frame)
 {
     const QPointF sun = sunsetSunCentre(frame);
@@ -194,7 +182,8 @@ QStringList crashesIn(const QString &log)
 {
     QStringList crashes;
     for (const QString &line : log.split(QLatin1Char('\n'))) {
-        if (line.contains(QLatin1String("crashed")) || line.contains(QLatin1String("core")))
+        if (line.contains(QLatin1String("crashed")) || line.contains(QLatin1String("dumped core"))
+            || line.contains(QLatin1String("core dumped")))
             crashes << line;
     }
     return crashes;
@@ -227,10 +216,13 @@ void TestXScreenSaverEndToEnd::showsTheSceneOnEveryScreenAndGoesWhenDeactivated_
     QTest::addColumn<QList<QSize>>("screens");
     QTest::addColumn<QString>("options");
     QTest::addColumn<int>("mode");
-    const QList<QSize> one{QSize(640, 480)};
+    // Small screens: a hack ends once the frame it is drawing is done.
+    const QList<QSize> one{QSize(400, 300)};
     QTest::newRow("Sunset by default") << one << QString() << sunset;
     QTest::newRow("Aurora chosen in the settings description") << one << QStringLiteral(" --scene aurora") << aurora;
-    QTest::newRow("two Xinerama screens") << QList<QSize>{QSize(640, 480), QSize(480, 360)} << QString() << sunset;
+    // Xvfb's Xinerama puts every screen at the origin, where XScreenSaver
+    // drops all but one; separate X screens show one hack per screen.
+    QTest::newRow("two screens") << QList<QSize>{QSize(400, 300), QSize(320, 240)} << QString() << sunset;
 }
 
 void TestXScreenSaverEndToEnd::showsTheSceneOnEveryScreenAndGoesWhenDeactivated()
@@ -238,7 +230,7 @@ void TestXScreenSaverEndToEnd::showsTheSceneOnEveryScreenAndGoesWhenDeactivated(
     QFETCH(QList<QSize>, screens);
     QFETCH(QString, options);
     QFETCH(int, mode);
-    VirtualDisplay display(screens);
+    VirtualDisplay display(screens, VirtualDisplay::Screens::Separate);
     QVERIFY(display.isRunning());
     const QStringList packageFiles = listing(package.path(QStringLiteral("/")));
     XScreenSaver saver(display, readmeInitFile(package, options));
@@ -246,18 +238,16 @@ void TestXScreenSaverEndToEnd::showsTheSceneOnEveryScreenAndGoesWhenDeactivated(
     QVERIFY(saver.command(QStringLiteral("-activate")));
     const QList<qint64> hacks = saver.waitForHacks(screens.size());
     QCOMPARE(hacks.size(), screens.size());
-    for (const QRect &area : screenAreas(screens)) {
+    for (int screen = 0; screen < screens.size(); ++screen) {
         QImage frame;
         const bool shown = pollUntil(
             [&] {
-                frame = display.grab().copy(area);
+                frame = display.grab(screen);
                 return showsScene(frame, mode);
             },
             90000, 500);
-        if (!shown)
-            frame.save(QDir::temp().filePath(QStringLiteral("xscreensaver-%1.png").arg(QTest::currentDataTag())));
-        QVERIFY2(shown, qPrintable(QStringLiteral("no %1 on the screen at %2, %3")
-                                       .arg(sceneName(mode)).arg(area.x()).arg(area.y())));
+        QCOMPARE(frame.size(), screens.at(screen));
+        QVERIFY2(shown, qPrintable(QStringLiteral("no %1 on screen %2").arg(sceneName(mode)).arg(screen)));
     }
 
     QVERIFY(saver.command(QStringLiteral("-deactivate")));
@@ -268,13 +258,13 @@ void TestXScreenSaverEndToEnd::showsTheSceneOnEveryScreenAndGoesWhenDeactivated(
     qInfo("The hacks were gone %lld ms after the deactivation.", sinceDeactivated.elapsed());
     QCOMPARE(saver.hacks().size(), screens.size());
     QCOMPARE(crashesIn(saver.log()), QStringList());
-    QCOMPARE(saver.leftInHome(), QStringList());
+    QVERIFY2(saver.leftInHome().isEmpty(), qPrintable(saver.leftInHome().join(QLatin1Char(' '))));
     QCOMPARE(listing(package.path(QStringLiteral("/"))), packageFiles);
 }
 
 void TestXScreenSaverEndToEnd::goesOnAfterAStopAndAContinue()
 {
-    const QSize screen(480, 360);
+    const QSize screen(400, 300);
     VirtualDisplay display({screen});
     QVERIFY(display.isRunning());
     XScreenSaver saver(display, readmeInitFile(package, QStringLiteral(" --scene dawn")));

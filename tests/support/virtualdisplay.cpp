@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <memory>
 
-VirtualDisplay::VirtualDisplay(const QList<QSize> &screens)
+VirtualDisplay::VirtualDisplay(const QList<QSize> &screens, Screens layout)
 {
     // The server picks a free display number itself and writes it to its
     // standard output once it takes connections, so parallel tests never
@@ -17,7 +17,7 @@ VirtualDisplay::VirtualDisplay(const QList<QSize> &screens)
                           QStringLiteral("tcp"), QStringLiteral("-ac")};
     // Qt 5's X11 plugin sees each X screen of a Xinerama server, Qt 6's only
     // the RandR monitors of one screen, set side by side once it runs.
-    const bool monitors = QT_VERSION_MAJOR >= 6 && screens.size() > 1;
+    const bool monitors = QT_VERSION_MAJOR >= 6 && screens.size() > 1 && layout == Screens::ForQt;
     QSize desk;
     for (const QSize &screen : screens)
         desk = QSize(desk.width() + screen.width(), qMax(desk.height(), screen.height()));
@@ -25,7 +25,7 @@ VirtualDisplay::VirtualDisplay(const QList<QSize> &screens)
         arguments << QStringLiteral("-screen") << QStringLiteral("0")
                   << QStringLiteral("%1x%2x24").arg(desk.width()).arg(desk.height());
     } else {
-        if (screens.size() > 1)
+        if (screens.size() > 1 && layout == Screens::ForQt)
             arguments << QStringLiteral("+xinerama") << QStringLiteral("-extension") << QStringLiteral("RANDR");
         for (int i = 0; i < screens.size(); ++i) {
             arguments << QStringLiteral("-screen") << QString::number(i)
@@ -121,14 +121,16 @@ QImage VirtualDisplay::clipboardImage() const
     return png.isEmpty() ? QImage() : QImage::fromData(png, "PNG");
 }
 
-// The root window of the first screen covers the desk: one X screen, or
-// Xinerama's screens joined. Depth 24 comes as 32-bit pixels, blue first.
-QImage VirtualDisplay::grab() const
+// Depth 24 comes as 32-bit pixels, blue first.
+QImage VirtualDisplay::grab(int screenNumber) const
 {
     xcb_connection_t *connection = xcb_connect(displayName.toLocal8Bit().constData(), nullptr);
     QImage picture;
-    if (!xcb_connection_has_error(connection)) {
-        const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+    xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(connection));
+    for (int i = 0; i < screenNumber && screens.rem > 0; ++i)
+        xcb_screen_next(&screens);
+    if (!xcb_connection_has_error(connection) && screens.rem > 0) {
+        const xcb_screen_t *screen = screens.data;
         const std::unique_ptr<xcb_get_image_reply_t, decltype(&std::free)> image(
             xcb_get_image_reply(connection,
                                 xcb_get_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, screen->root, 0, 0,

@@ -14,9 +14,13 @@
 class VirtualDisplay
 {
 public:
-    // One screen per size, as Qt sees them: X screens joined by Xinerama for
-    // Qt 5, monitors side by side on one X screen for Qt 6.
-    explicit VirtualDisplay(const QList<QSize> &screens = {QSize(800, 600)});
+    // How several screens come together: as Qt sees them (X screens joined
+    // by Xinerama for Qt 5, monitors side by side on one X screen for Qt 6),
+    // or as separate X screens, each with a root window of its own.
+    enum class Screens { ForQt, Separate };
+
+    // One screen per size.
+    explicit VirtualDisplay(const QList<QSize> &screens = {QSize(800, 600)}, Screens layout = Screens::ForQt);
     ~VirtualDisplay();
 
     bool isRunning() const;
@@ -30,9 +34,8 @@ public:
                           const QStringList &arguments, int timeoutMs = 10000);
     QByteArray xdotool(const QStringList &arguments) const;
 
-    // What the whole desk shows, every screen of it; null when it cannot be
-    // read.
-    QImage grab() const;
+    // What an X screen shows, all of it; null when it cannot be read.
+    QImage grab(int screen = 0) const;
 
     // The PNG picture on the clipboard; null while there is none.
     QImage clipboardImage() const;
