@@ -85,6 +85,8 @@ void TestStartMode::takesTheFormsOfXHosts_data()
     row("scene first", {"--scene", "dawn", "--root"}, host, StartMode::Hosted, host, "dawn");
     row("unknown scene", {"--root", "--scene", "moon"}, host, StartMode::Hosted, host, "moon");
     row("--window-id", {"--window-id", "4711"}, host, StartMode::Hosted, "4711", QString());
+    // XScreenSaver's settings preview a hack with both.
+    row("--root --window-id", {"--root", "--window-id", "0x400b16"}, host, StartMode::Hosted, "0x400b16", QString());
     row("-window-id in hexadecimal", {"-window-id", "0x12ab"}, QString(), StartMode::Hosted, "0x12ab", QString());
     row("--window-id without a window", {"--window-id"}, host, StartMode::Settings, QString(), QString());
     row("/p in hexadecimal", {"/p", host}, QString(), StartMode::Preview, host, QString());
