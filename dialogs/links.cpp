@@ -7,14 +7,14 @@
 
 namespace {
 
-// docs/ beside the program (Windows, the build folder), else the usual
-// documentation folder of a Linux installation.
+// docs/ beside the program in the build folder, else where the
+// installation put the documentation (the build tells where).
 QString installedDocument(const QString &relativePath)
 {
     const QDir program(QCoreApplication::applicationDirPath());
     QString folder = program.filePath(QStringLiteral("docs"));
     if (!QFileInfo::exists(folder))
-        folder = program.filePath(QStringLiteral("../share/doc/Velmora7"));
+        folder = program.filePath(QStringLiteral(VELMORA_DOCS_FROM_PROGRAM));
     return QUrl::fromLocalFile(QDir::cleanPath(folder) + QLatin1Char('/') + relativePath).toString(QUrl::FullyEncoded);
 }
 

@@ -1,11 +1,11 @@
 #include "support/datafiles.h"
+#include "support/unprivileged.h"
 #include "support/userprocess.h"
 #include "support/virtualdisplay.h"
 
 #include <QScopeGuard>
 #include <QtTest>
 
-#include <unistd.h>
 
 namespace {
 
@@ -93,7 +93,7 @@ void TestSettingsEndToEnd::keepsTheChoiceInTheUsersFolderWhenTheProgramsFolderIs
         QFile::setPermissions(saver.folder(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     });
     // No permission binds root, so as root the program runs as nobody.
-    saver.runAs(home.path(), ::geteuid() == 0 ? QStringLiteral("nobody") : QString());
+    saver.runAs(home.path(), unprivilegedUser());
     const QString configuration = home.path() + QStringLiteral("/.config/Velmora7");
 
     QVERIFY(chooseTheSceneBefore(saver, display));

@@ -2,11 +2,10 @@
 
 #include "support/polling.h"
 #include "support/programs.h"
+#include "support/unprivileged.h"
 #include "support/virtualdisplay.h"
 
 #include <QFile>
-
-#include <pwd.h>
 
 UserProcess::UserProcess(int storedMode)
 {
@@ -46,17 +45,7 @@ void UserProcess::start(const VirtualDisplay &display, const QStringList &argume
         environment.insert(QStringLiteral("XDG_CONFIG_HOME"), userHome + QStringLiteral("/.config"));
     }
     saver.setProcessEnvironment(environment);
-    saver.setArguments(arguments);
-    if (!userName.isEmpty()) {
-        // setpriv replaces itself with the program, so the process id stays
-        // the program's own. An unknown user makes setpriv fail.
-        const passwd *account = getpwnam(userName.toLocal8Bit().constData());
-        const QString group = account ? QString::number(account->pw_gid) : userName;
-        saver.setProgram(QStringLiteral("setpriv"));
-        saver.setArguments(QStringList{QStringLiteral("--reuid=") + userName, QStringLiteral("--regid=") + group,
-                                       QStringLiteral("--clear-groups"), program()}
-                           + arguments);
-    }
+    runAsUser(saver, userName, program(), arguments);
     saver.start();
     saver.waitForStarted();
 }
