@@ -68,6 +68,7 @@ QtAbout::QtAbout(QWidget *parent)
     QLabel *credit = newCentredLink(Links::projectHome(), tr("The Velmora7 authors"), group);
     setBold(credit);
     QLabel *publication = newCentredLink(Links::scenesDocument(), tr("How the Velmora7 scenes are made"), group);
+    const QStringList subjects = Links::sceneSubjects();
     // One sentence, so every language orders, inflects and quotes the names
     // its own way; the links are part of the text translated.
     //: One line. Keep the three <a href="%1">...</a> links, each around the
@@ -75,9 +76,8 @@ QtAbout::QtAbout(QWidget *parent)
     //: the Scene context, quoted the language's way).
     const QString shaders = tr("Based on <a href=\"%1\">Aurora shader</a>, <a href=\"%2\">Dawn shader</a> and "
                                "<a href=\"%3\">Sunset shader</a>")
-                                .arg(QString::fromLatin1(Links::auroraScene).toHtmlEscaped(),
-                                     QString::fromLatin1(Links::dawnScene).toHtmlEscaped(),
-                                     QString::fromLatin1(Links::sunsetScene).toHtmlEscaped());
+                                .arg(subjects[0].toHtmlEscaped(), subjects[1].toHtmlEscaped(),
+                                     subjects[2].toHtmlEscaped());
     QLabel *scenes = newLinkLabel(shaders, group);
     scenes->setAlignment(Qt::AlignCenter);
 

@@ -19,15 +19,6 @@
 
 namespace {
 
-const QList<QUrl> sceneSubjects{QUrl(QString::fromLatin1(Links::auroraScene)), QUrl(QString::fromLatin1(Links::dawnScene)),
-                                 QUrl(QString::fromLatin1(Links::sunsetScene))};
-
-// The one label crediting the scenes' shaders: the one linking to the first.
-QLabel *sceneCredit(const QWidget &about)
-{
-    return labelShowing(about, sceneSubjects.first().toString().toHtmlEscaped());
-}
-
 // A translation as a label shows it once its placeholders are filled in.
 bool showsTranslation(const QString &shown, const QString &text)
 {
@@ -35,8 +26,8 @@ bool showsTranslation(const QString &shown, const QString &text)
     QStringList parts;
     for (const QString &part : translated.split(QRegularExpression(QStringLiteral("%\\d"))))
         parts << QRegularExpression::escape(part);
-    return shown == translated || shown.contains(translated.toHtmlEscaped())
-        || QRegularExpression(QRegularExpression::anchoredPattern(parts.join(QStringLiteral(".*")))).match(shown).hasMatch();
+    const QRegularExpression filledIn(QRegularExpression::anchoredPattern(parts.join(QStringLiteral(".*"))));
+    return shown == translated || shown.contains(translated.toHtmlEscaped()) || filledIn.match(shown).hasMatch();
 }
 
 QPushButton *aboutButton(QtSettings &settings)
@@ -119,7 +110,7 @@ void TestQtAbout::everyLinkOpensItsPageAndTheDialogStays_data()
 
     QTest::newRow("credit") << "The Velmora7 authors" << QList<QUrl>{QUrl(Links::projectHome())};
     QTest::newRow("publication") << "How the Velmora7 scenes are made" << QList<QUrl>{QUrl(Links::scenesDocument())};
-    QTest::newRow("shaders") << "Based on" << sceneSubjects;
+    QTest::newRow("shaders") << "Based on" << QUrl::fromStringList(Links::sceneSubjects());
 }
 
 void TestQtAbout::everyLinkOpensItsPageAndTheDialogStays()
@@ -142,14 +133,13 @@ void TestQtAbout::everyLinkOpensItsPageAndTheDialogStays()
 void TestQtAbout::sceneLinksReadAsOneLine()
 {
     QtAbout about(nullptr);
-    const QLabel *scenes = sceneCredit(about);
+    const QLabel *scenes = labelShowing(about, QStringLiteral("Based on"));
     QVERIFY(scenes);
     QCOMPARE(QTextDocumentFragment::fromHtml(scenes->text()).toPlainText(),
              QStringLiteral("Based on Aurora shader, Dawn shader and Sunset shader"));
-    QCOMPARE(sceneSubjects.size(), sceneCount);
     for (int mode = 0; mode < sceneCount; ++mode) {
         const QString link =
-            QStringLiteral("<a href=\"%1\">%2 shader</a>").arg(sceneSubjects[mode].toString(), sceneName(mode));
+            QStringLiteral("<a href=\"%1\">%2 shader</a>").arg(Links::sceneSubjects().at(mode), sceneName(mode));
         QVERIFY2(scenes->text().contains(link), qPrintable(scenes->text()));
     }
     QCOMPARE(scenes->alignment(), Qt::AlignCenter);

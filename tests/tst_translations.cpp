@@ -125,17 +125,6 @@ QHash<QString, Message> readLinguistFile(const QString &path)
     return messages;
 }
 
-QLabel *sceneCredit(const QWidget &about)
-{
-    return labelShowing(about, QString::fromLatin1(Links::auroraScene).toHtmlEscaped());
-}
-
-QList<QUrl> sceneSubjects()
-{
-    return {QUrl(QString::fromLatin1(Links::auroraScene)), QUrl(QString::fromLatin1(Links::dawnScene)),
-            QUrl(QString::fromLatin1(Links::sunsetScene))};
-}
-
 QString threadsLine(int count)
 {
     return QCoreApplication::translate("QtSettings", " using %n threads.", nullptr, count);
@@ -275,7 +264,7 @@ void TestTranslations::showsTheDialogsInTheLanguage()
 
     // The shaders' credit is one sentence on one line of one label, the
     // scenes named as the settings name them, each name a working link.
-    QLabel *credit = sceneCredit(about);
+    QLabel *credit = labelShowing(about, Links::sceneSubjects().first().toHtmlEscaped());
     QVERIFY(credit);
     QTextDocument shown;
     shown.setHtml(credit->text());
@@ -286,12 +275,14 @@ void TestTranslations::showsTheDialogsInTheLanguage()
     {
         LinkCatcher links;
         LinkCatcher::clickEachLink(credit);
-        QCOMPARE(links.opened(), sceneSubjects());
+        QCOMPARE(links.opened(), QUrl::fromStringList(Links::sceneSubjects()));
     }
     QVERIFY(about.isVisible());
+    // Chinese, Japanese and Korean set no text in italics.
     const QList<QLabel *> labels = about.findChildren<QLabel *>();
-    QCOMPARE(std::count_if(labels.begin(), labels.end(), [](const QLabel *label) { return label->font().italic(); }),
-             italicQuotation ? 1 : 0);
+    const auto italic =
+        std::count_if(labels.begin(), labels.end(), [](const QLabel *label) { return label->font().italic(); });
+    QCOMPARE(int(italic), italicQuotation ? 1 : 0);
 
     // Nothing is cut off, and the About dialog's fixed size is its content's.
     QCOMPARE(cutOffTexts(settings), QStringList());
