@@ -44,8 +44,8 @@ QString buildLabelText(const QDate &built, const QDate &today)
         return QCoreApplication::translate("QtSettings", "Built today, %1").arg(date);
     if (days == 1)
         return QCoreApplication::translate("QtSettings", "Built yesterday, %1").arg(date);
-    // The count chooses the plural form; a build older than int can count
-    // is not a case worth a form of its own.
+    // The count also picks the language's plural form. No real clock is
+    // more days past a build than an int holds; a forged one reads the cap.
     const int count = int(qMin<qint64>(days, std::numeric_limits<int>::max()));
     return QCoreApplication::translate("QtSettings", "Built on %1, %n days ago", nullptr, count).arg(date);
 }
