@@ -1,5 +1,7 @@
 #include "dialogs/links.h"
 
+#include "render/scenetable.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -30,6 +32,14 @@ QString projectHome()
 QString scenesDocument()
 {
     return installedDocument(QStringLiteral("scenes.md"));
+}
+
+QStringList sceneSubjects()
+{
+    const QStringList subjects{QString::fromLatin1(auroraScene), QString::fromLatin1(dawnScene),
+                               QString::fromLatin1(sunsetScene)};
+    Q_ASSERT(subjects.size() == sceneCount);
+    return subjects;
 }
 
 QString anchor(const QString &target, const QString &text)
