@@ -1,29 +1,52 @@
 #!/usr/bin/env bash
-# Builds everything and runs the whole test suite under a virtual X server
-# with Mesa's software OpenGL: the Qt 5 tree (with the Windows program under
-# Wine), the Qt 6 tree, and the unit tests again in a build with the address,
-# undefined-behaviour and leak sanitizers.
-# Arguments go to the first ctest run, as in ./test.sh -L unit.
+# Builds and runs the tests under a virtual X server with Mesa's software
+# OpenGL. ./test.sh [quick|full] [ctest arguments...]
+#   quick  the Qt 5 tree alone: its unit and end-to-end tests.
+#   full   (the default, what CI runs) everything: the Qt 5 tree with the
+#          Windows program under Wine, the packages and fuzzing, the Qt 6
+#          tree, the unit tests again with the sanitizers, and the fuzzers.
+# Further arguments reach every ctest run, as in ./test.sh quick -R settings.
 set -euo pipefail
 cd "$(dirname "$0")"
 source tools/scripts/provision.sh
 source tools/scripts/display.sh
 source tools/scripts/build.sh
-source tools/scripts/windowsqt.sh
 
-ensure_packages "${BUILD_PACKAGES[@]}" "${QT6_PACKAGES[@]}" "${DISPLAY_PACKAGES[@]}" \
-    "${FUZZ_PACKAGES[@]}" "${WINDOWS_PACKAGES[@]}" "${XSCREENSAVER_PACKAGES[@]}" util-linux
+tier=full
+case "${1:-}" in
+    quick | full) tier=$1; shift ;;
+esac
+
+run_tests() {
+    ctest --test-dir "$(preset_folder "$1")" --output-on-failure "${@:2}"
+}
+
+if [ "$tier" = quick ]; then
+    ensure_packages "${BUILD_PACKAGES[@]}" "${DISPLAY_PACKAGES[@]}"
+else
+    source tools/scripts/windowsqt.sh
+    ensure_packages "${BUILD_PACKAGES[@]}" "${QT6_PACKAGES[@]}" "${DISPLAY_PACKAGES[@]}" \
+        "${FUZZ_PACKAGES[@]}" "${WINDOWS_PACKAGES[@]}" "${XSCREENSAVER_PACKAGES[@]}" util-linux
+fi
 configure_and_build release
-build_windows_program
+[ "$tier" = quick ] || build_windows_program
 
-start_virtual_display -screen 0 1280x720x24
+start_virtual_display
 trap stop_virtual_display EXIT
 export LIBGL_ALWAYS_SOFTWARE=1
 export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}"
-ctest --test-dir build --output-on-failure "$@"
+
+if [ "$tier" = quick ]; then
+    run_tests release -L 'unit|e2e' "$@"
+    exit 0
+fi
+run_tests release "$@"
 
 configure_and_build qt6
-ctest --test-dir build-qt6 --output-on-failure -L 'unit|e2e'
+run_tests qt6 -L 'unit|e2e' -LE script "$@"
 
 configure_and_build sanitize
-ctest --test-dir build-sanitize --output-on-failure -L unit
+run_tests sanitize -L unit "$@"
+
+configure_and_build fuzz
+run_tests fuzz -L fuzz "$@"

@@ -1,6 +1,7 @@
 #include "app/translations.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QLibraryInfo>
 
 namespace {
@@ -16,16 +17,16 @@ QString qtTranslationsFolder()
 #endif
 }
 
-// The offered language a UI language is read in: "en" for English, nothing
-// for a language the program does not speak. Language and script must both
-// agree, so Traditional Chinese is not shown the Simplified translation,
-// while every Portuguese reads the Brazilian one.
-QString offeredLanguageFor(const QString &uiLanguage)
+// The offered language a UI language is read in: English for any English,
+// nothing for a language the program does not speak. Language and script
+// must both agree, so Traditional Chinese is not shown the Simplified
+// translation, while every Portuguese reads the Brazilian one.
+QString offeredLanguageFor(const QString &uiLanguage, const QString &folder)
 {
     const QLocale wanted(uiLanguage);
     if (wanted.language() == QLocale::English)
         return english;
-    for (const QString &language : Translations::offered()) {
+    for (const QString &language : Translations::offered(folder)) {
         const QLocale offered(language);
         if (offered.language() == wanted.language() && offered.script() == wanted.script())
             return language;
@@ -33,12 +34,21 @@ QString offeredLanguageFor(const QString &uiLanguage)
     return QString();
 }
 
+bool loadInto(QTranslator &translator, const QString &file, const QString &folder)
+{
+    return translator.load(file, folder) && !translator.isEmpty();
+}
+
 } // namespace
 
-QStringList Translations::offered()
+QStringList Translations::offered(const QString &folder)
 {
-    return {QStringLiteral("de"), QStringLiteral("fr"), QStringLiteral("es"),
-            QStringLiteral("pt_BR"), QStringLiteral("ja"), QStringLiteral("zh_CN")};
+    const QString prefix = QStringLiteral("velmora_");
+    const QString suffix = QStringLiteral(".qm");
+    QStringList languages;
+    for (const QString &file : QDir(folder).entryList({prefix + QLatin1Char('*') + suffix}, QDir::Files, QDir::Name))
+        languages << file.mid(prefix.size(), file.size() - prefix.size() - suffix.size());
+    return languages;
 }
 
 Translations::Translations(const QStringList &uiLanguages, const QString &folder)
@@ -48,21 +58,26 @@ Translations::Translations(const QStringList &uiLanguages, const QString &folder
     // user asked for (Austrian German names January "Jänner").
     QLocale locale(QLocale::English);
     for (const QString &uiLanguage : uiLanguages) {
-        const QString language = offeredLanguageFor(uiLanguage);
+        const QString language = offeredLanguageFor(uiLanguage, folder);
         if (language.isEmpty())
             continue;
         // A translation that is missing or does not load leaves English
         // rather than a mix of languages.
-        if (language == english
-            || (program.load(QStringLiteral("velmora_") + language, folder) && !program.isEmpty())) {
+        if (loadInto(program, QStringLiteral("velmora_") + language, folder)) {
             shown = language;
+            locale = QLocale(uiLanguage);
+        } else if (language == english) {
             locale = QLocale(uiLanguage);
         }
         break;
     }
+    // English's own file gives its plural forms ("1 thread").
+    if (shown == english)
+        loadInto(program, QStringLiteral("velmora_") + english, folder);
 
-    if (shown != english) {
+    if (!program.isEmpty())
         QCoreApplication::installTranslator(&program);
+    if (shown != english) {
         // The Windows program carries Qt's translations in its resources;
         // elsewhere the system has them.
         const QString qtFile = QStringLiteral("qtbase_") + shown;

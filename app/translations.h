@@ -12,9 +12,9 @@
 class Translations
 {
 public:
-    // The languages the program ships translations for, as their files
-    // name them (velmora_<language>.qm).
-    static QStringList offered();
+    // The languages whose translations `folder` holds, as their files name
+    // them (velmora_<language>.qm), English among them.
+    static QStringList offered(const QString &folder = QStringLiteral(":/i18n"));
 
     // `uiLanguages` as QLocale::uiLanguages() gives them, most wanted first.
     // The program's translations come from `folder`; Qt's from there first,

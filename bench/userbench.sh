@@ -9,12 +9,15 @@ source "$(dirname "$0")/../tools/scripts/display.sh"
 work=$(mktemp -d)
 trap 'stop_virtual_display; rm -rf "$work"' EXIT
 export LIBGL_ALWAYS_SOFTWARE=1
+# The program prefers the user's own settings file: an empty configuration
+# folder leaves it the file beside its copy, which holds the scene measured.
+export XDG_CONFIG_HOME="$work/config"
 
 milliseconds() { echo $(( $(date +%s%N) / 1000000 )); }
 
 echo "| Scene | Screen | Peak memory (MiB) | Key to exit (ms) |"
 echo "|---|---|---:|---:|"
-mapfile -t names < <(QT_QPA_PLATFORM=offscreen "$build/velmora-frame" --list)
+mapfile -t names < <(QT_QPA_PLATFORM=offscreen "$build/tools/velmora-frame" --list)
 for size in 640x360 1280x720 1920x1080; do
     start_virtual_display -screen 0 "${size}x24"
     for mode in "${!names[@]}"; do

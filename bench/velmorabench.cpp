@@ -14,6 +14,7 @@
 // is than its reference.
 #include "render/qtvelmora.h"
 #include "render/qvoffscreenscene.h"
+#include "render/scenesettings.h"
 #include "render/scenetable.h"
 
 #include <QApplication>
@@ -29,8 +30,6 @@
 
 namespace {
 
-const char *const sceneNames[] = {"Aurora", "Dawn", "Sunset"};
-
 double median(std::vector<double> samples)
 {
     std::sort(samples.begin(), samples.end());
@@ -42,12 +41,37 @@ int frameCount(const QSize &size)
     return size.width() >= 1920 ? 5 : size.width() >= 1280 ? 7 : 11;
 }
 
-void storeMode(int mode)
+// The renderer reads its scene from the settings file in use, the user's
+// own when there is one: the mode goes there through the program's own
+// functions, and the file is given back as it was when the benchmark ends.
+class StoredMode
 {
-    QFile settings(QCoreApplication::applicationDirPath() + QStringLiteral("/Velmora.ini"));
-    settings.open(QIODevice::WriteOnly);
-    settings.write(QStringLiteral("[General]\nMode=%1\n").arg(mode).toLatin1());
-}
+public:
+    StoredMode()
+        : path(settingsPathInUse())
+        , existed(QFile::exists(path))
+    {
+        QFile file(path);
+        if (file.open(QIODevice::ReadOnly))
+            before = file.readAll();
+    }
+    ~StoredMode()
+    {
+        if (!existed) {
+            QFile::remove(path);
+            return;
+        }
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            file.write(before);
+    }
+    void store(int mode) { writeSceneMode(path, mode); }
+
+private:
+    const QString path;
+    const bool existed;
+    QByteArray before;
+};
 
 // Milliseconds from asking for a repaint until the frame is on screen.
 double timeOneFrame(QtVelmora &widget)
@@ -67,9 +91,9 @@ struct RendererTimes
     double median;
 };
 
-RendererTimes rendererTimes(int mode, const QSize &size)
+RendererTimes rendererTimes(StoredMode &stored, int mode, const QSize &size)
 {
-    storeMode(mode);
+    stored.store(mode);
     QElapsedTimer sinceCreation;
     sinceCreation.start();
     QtVelmora widget(nullptr);
@@ -127,7 +151,7 @@ void compare(QTextStream &out, const QList<QSize> &sizes)
             const Times before = times(referenceSamples);
             const Times after = times(sceneSamples);
             out << QStringLiteral("| %1 | %2×%3 | %4 → %5 | %6 | %7 → %8 | %9 |\n")
-                       .arg(QLatin1String(sceneTable[mode].name)).arg(size.width()).arg(size.height())
+                       .arg(sceneName(mode)).arg(size.width()).arg(size.height())
                        .arg(before.median, 0, 'f', 1).arg(after.median, 0, 'f', 1)
                        .arg(before.median / after.median, 0, 'f', 2)
                        .arg(before.fastest, 0, 'f', 1).arg(after.fastest, 0, 'f', 1)
@@ -161,22 +185,22 @@ int main(int argc, char **argv)
 
     out << "| Scene | Size | Renderer ms/frame | Renderer fps | Bare ms/frame | Bare fps | Full / bare | First frame ms |\n";
     out << "|---|---|---:|---:|---:|---:|---:|---:|\n";
-    for (int mode = 0; mode < 3; ++mode) {
+    StoredMode stored;
+    for (int mode = 0; mode < sceneCount; ++mode) {
         QvOffscreenScene scene(mode);
         if (!scene.isBuilt())
             continue;
         for (const QSize &size : sizes) {
             const double bare = bareMedian(scene, size);
-            const RendererTimes renderer = rendererTimes(mode, size);
+            const RendererTimes renderer = rendererTimes(stored, mode, size);
             const double full = renderer.median;
             out << QStringLiteral("| %1 | %2×%3 | %4 | %5 | %6 | %7 | %8 | %9 |\n")
-                       .arg(QLatin1String(sceneNames[mode])).arg(size.width()).arg(size.height())
+                       .arg(sceneName(mode)).arg(size.width()).arg(size.height())
                        .arg(full, 0, 'f', 1).arg(1000.0 / full, 0, 'f', 1)
                        .arg(bare, 0, 'f', 1).arg(1000.0 / bare, 0, 'f', 1)
                        .arg(full / bare, 0, 'f', 2).arg(renderer.firstFrame, 0, 'f', 0);
             out.flush();
         }
     }
-    QFile::remove(QCoreApplication::applicationDirPath() + QStringLiteral("/Velmora.ini"));
     return 0;
 }

@@ -6,7 +6,15 @@
 # cross-built Qt brings none.
 # Sets VELMORA_TRANSLATION_SOURCES, the compiled resource to link.
 
-set(VELMORA_LANGUAGES de fr es pt_BR ja zh_CN)
+# The languages are the files present: adding one is adding its .ts file.
+# English has one too, for the plural forms of its own texts.
+file(GLOB VELMORA_TS_FILES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/translations/velmora_*.ts)
+set(VELMORA_LANGUAGES "")
+foreach(ts ${VELMORA_TS_FILES})
+    get_filename_component(name ${ts} NAME_WE)
+    string(REGEX REPLACE "^velmora_" "" language ${name})
+    list(APPEND VELMORA_LANGUAGES ${language})
+endforeach()
 set(VELMORA_QT_TRANSLATIONS "" CACHE PATH
     "Folder of Qt's qtbase_<language>.qm or .ts to embed (the static Windows build); empty: the system's at run time")
 
@@ -43,8 +51,11 @@ endfunction()
 foreach(language ${VELMORA_LANGUAGES})
     velmora_compile_translation(${PROJECT_SOURCE_DIR}/translations/velmora_${language}.ts velmora_${language}.qm)
 endforeach()
+# Qt's own texts are English already.
+set(VELMORA_QT_LANGUAGES ${VELMORA_LANGUAGES})
+list(REMOVE_ITEM VELMORA_QT_LANGUAGES en)
 if(VELMORA_QT_TRANSLATIONS)
-    foreach(language ${VELMORA_LANGUAGES})
+    foreach(language ${VELMORA_QT_LANGUAGES})
         set(qm ${VELMORA_QT_TRANSLATIONS}/qtbase_${language}.qm)
         set(ts ${VELMORA_QT_TRANSLATIONS}/qtbase_${language}.ts)
         if(EXISTS ${qm})

@@ -4,6 +4,8 @@
 #include <QLocale>
 #include <QStringList>
 
+#include <limits>
+
 QDate buildDate()
 {
     return parseBuildDate(QString::fromLatin1(__DATE__));
@@ -28,10 +30,13 @@ QString buildLabelText(const QDate &built, const QDate &today)
 {
     const qint64 days = built.daysTo(today);
     // Day and month names come from the default locale, which follows the
-    // language the dialogs are shown in.
-    //: The build date's format (QDate::toString): dddd the day's name, d the
-    //: day, MMMM the month's name, yyyy the year; 'quoted' text is kept.
-    const QString date = QLocale().toString(built, QCoreApplication::translate("QtSettings", "dddd, d MMMM yyyy"));
+    // language the dialogs are shown in. English keeps its own pattern;
+    // every other language writes the date as its locale does, which no
+    // translation can get wrong.
+    const QLocale locale;
+    const QString pattern = locale.language() == QLocale::English ? QStringLiteral("dddd, d MMMM yyyy")
+                                                                  : locale.dateFormat(QLocale::LongFormat);
+    const QString date = locale.toString(built, pattern);
     // A clock set before the build date: no count of days would make sense.
     if (days < 0)
         return QCoreApplication::translate("QtSettings", "Built on %1").arg(date);
@@ -39,5 +44,8 @@ QString buildLabelText(const QDate &built, const QDate &today)
         return QCoreApplication::translate("QtSettings", "Built today, %1").arg(date);
     if (days == 1)
         return QCoreApplication::translate("QtSettings", "Built yesterday, %1").arg(date);
-    return QCoreApplication::translate("QtSettings", "Built on %1, %2 days ago").arg(date).arg(days);
+    // The count also picks the language's plural form. No real clock is
+    // more days past a build than an int holds; a forged one reads the cap.
+    const int count = int(qMin<qint64>(days, std::numeric_limits<int>::max()));
+    return QCoreApplication::translate("QtSettings", "Built on %1, %n days ago", nullptr, count).arg(date);
 }

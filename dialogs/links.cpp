@@ -1,5 +1,7 @@
 #include "dialogs/links.h"
 
+#include "render/scenetable.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -7,14 +9,14 @@
 
 namespace {
 
-// docs/ beside the program (Windows, the build folder), else the usual
-// documentation folder of a Linux installation.
+// docs/ beside the program in the build folder, else where the
+// installation put the documentation (the build tells where).
 QString installedDocument(const QString &relativePath)
 {
     const QDir program(QCoreApplication::applicationDirPath());
     QString folder = program.filePath(QStringLiteral("docs"));
     if (!QFileInfo::exists(folder))
-        folder = program.filePath(QStringLiteral("../share/doc/velmora7"));
+        folder = program.filePath(QStringLiteral(VELMORA_DOCS_FROM_PROGRAM));
     return QUrl::fromLocalFile(QDir::cleanPath(folder) + QLatin1Char('/') + relativePath).toString(QUrl::FullyEncoded);
 }
 
@@ -30,6 +32,14 @@ QString projectHome()
 QString scenesDocument()
 {
     return installedDocument(QStringLiteral("scenes.md"));
+}
+
+QStringList sceneSubjects()
+{
+    const QStringList subjects{QString::fromLatin1(auroraScene), QString::fromLatin1(dawnScene),
+                               QString::fromLatin1(sunsetScene)};
+    Q_ASSERT(subjects.size() == sceneCount);
+    return subjects;
 }
 
 QString anchor(const QString &target, const QString &text)

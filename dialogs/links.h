@@ -2,6 +2,7 @@
 #define LINKS_H
 
 #include <QString>
+#include <QStringList>
 
 // Every address the dialogs link to, kept together so they are checked and
 // changed in one place.
@@ -14,6 +15,8 @@ constexpr char tune[] = "https://commons.wikimedia.org/wiki/File:Beethoven_Moonl
 constexpr char auroraScene[] = "https://en.wikipedia.org/wiki/Aurora";
 constexpr char dawnScene[] = "https://en.wikipedia.org/wiki/Dawn";
 constexpr char sunsetScene[] = "https://en.wikipedia.org/wiki/Sunset";
+// The pages of what the scenes render, by scene mode.
+QStringList sceneSubjects();
 
 // The project has no web host of its own: its pages are the documentation
 // installed in docs/ beside the program.

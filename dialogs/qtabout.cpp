@@ -8,6 +8,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLocale>
 
 namespace {
 
@@ -39,25 +40,46 @@ void setItalic(QWidget *widget)
     widget->setFont(font);
 }
 
+// Chinese, Japanese and Korean fonts have no true italic, and a slanted
+// character is no emphasis to their readers.
+bool writtenWithoutItalics(const QLocale &locale)
+{
+    switch (locale.script()) {
+    case QLocale::SimplifiedHanScript:
+    case QLocale::TraditionalHanScript:
+    case QLocale::JapaneseScript:
+    case QLocale::KoreanScript:
+        return true;
+    default:
+        return false;
+    }
+}
+
 } // namespace
 
 QtAbout::QtAbout(QWidget *parent)
     : QDialog(parent, Qt::WindowTitleHint | Qt::WindowSystemMenuHint)
 {
+    //: Windows' own title for such a window, which may name the program
+    //: (Velmora7), as in "About Velmora7".
     setWindowTitle(tr("About"));
 
     QGroupBox *group = newApplicationGroup(this);
     QLabel *credit = newCentredLink(Links::projectHome(), tr("The Velmora7 authors"), group);
     setBold(credit);
     QLabel *publication = newCentredLink(Links::scenesDocument(), tr("How the Velmora7 scenes are made"), group);
-    //: First of three links on one line, read as one sentence: "Based on
-    //: Aurora shader", ", Dawn shader", "and Sunset shader". The scene names
-    //: are those of the Scene context.
-    QLabel *aurora = newCentredLink(QString::fromLatin1(Links::auroraScene), tr("Based on Aurora shader"), group);
-    //: Second of the three links, after "Based on Aurora shader".
-    QLabel *dawn = newCentredLink(QString::fromLatin1(Links::dawnScene), tr(", Dawn shader"), group);
-    //: Last of the three links, after ", Dawn shader".
-    QLabel *sunset = newCentredLink(QString::fromLatin1(Links::sunsetScene), tr("and Sunset shader"), group);
+    const QStringList subjects = Links::sceneSubjects();
+    // One sentence, so every language orders, inflects and quotes the names
+    // its own way; the links are part of the text translated.
+    //: One line. Keep the three <a href="%1">...</a> links, each around the
+    //: words naming one shader (%1 Aurora, %2 Dawn, %3 Sunset, names as in
+    //: the Scene context, quoted the language's way).
+    const QString shaders = tr("Based on <a href=\"%1\">Aurora shader</a>, <a href=\"%2\">Dawn shader</a> and "
+                               "<a href=\"%3\">Sunset shader</a>")
+                                .arg(subjects[0].toHtmlEscaped(), subjects[1].toHtmlEscaped(),
+                                     subjects[2].toHtmlEscaped());
+    QLabel *scenes = newLinkLabel(shaders, group);
+    scenes->setAlignment(Qt::AlignCenter);
 
     QFrame *line = new QFrame(this);
     line->setFrameShape(QFrame::HLine);
@@ -66,19 +88,19 @@ QtAbout::QtAbout(QWidget *parent)
     //: Henry David Thoreau, Walden, "Conclusion": a published translation
     //: where there is one, in the language's own quotation marks.
     QLabel *quotation = newCentredText(tr("\"Only that day dawns to which we are awake.\""), group);
-    setItalic(quotation);
-    //: The author of the quotation: keep the name as it is.
+    if (!writtenWithoutItalics(QLocale()))
+        setItalic(quotation);
+    //: The author of the quotation as the language's readers know him, and
+    //: the translator when the quotation is a published translation.
     QLabel *attribution = newCentredText(tr("(Henry David Thoreau)"), group);
 
     QGridLayout *groupLayout = new QGridLayout(group);
-    groupLayout->addWidget(credit, 0, 0, 1, 3);
-    groupLayout->addWidget(publication, 1, 0, 1, 3);
-    groupLayout->addWidget(aurora, 2, 0);
-    groupLayout->addWidget(dawn, 2, 1);
-    groupLayout->addWidget(sunset, 2, 2);
-    groupLayout->addWidget(line, 3, 0, 1, 3);
-    groupLayout->addWidget(quotation, 4, 0, 1, 3);
-    groupLayout->addWidget(attribution, 5, 0, 1, 3);
+    groupLayout->addWidget(credit, 0, 0);
+    groupLayout->addWidget(publication, 1, 0);
+    groupLayout->addWidget(scenes, 2, 0);
+    groupLayout->addWidget(line, 3, 0);
+    groupLayout->addWidget(quotation, 4, 0);
+    groupLayout->addWidget(attribution, 5, 0);
 
     QGridLayout *layout = new QGridLayout(this);
     layout->addWidget(group);

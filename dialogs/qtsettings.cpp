@@ -45,10 +45,10 @@ QtSettings::QtSettings(QWidget *parent)
     QGroupBox *group = newApplicationGroup(this);
     QLabel *built = new QLabel(buildLabelText(buildDate(), QDate::currentDate()), group);
     //: Followed by the system's name, as in "Debian GNU/Linux 12 (bookworm)",
-    //: then by " using %1 threads.": the three read as one sentence.
+    //: then by " using %n threads.": the three read as one sentence.
     const QString runningOn = tr("Running on ");
-    //: Follows "Running on " and the system's name.
-    const QString threads = tr(" using %1 threads.").arg(QThread::idealThreadCount());
+    //: Follows "Running on " and the system's name; %n is the count of threads.
+    const QString threads = tr(" using %n threads.", nullptr, QThread::idealThreadCount());
     QLabel *system = new QLabel(runningOn + QSysInfo::prettyProductName() + threads, group);
     preview = new QtVelmora(this);
     //: Label of the choice of scene.

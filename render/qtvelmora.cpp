@@ -3,8 +3,8 @@
 #include "render/qvgeometryrectangle.h"
 #include "render/scenepipeline.h"
 #include "render/scenesettings.h"
+#include "render/scenetable.h"
 
-#include <QCoreApplication>
 #include <QDebug>
 #include <QElapsedTimer>
 #include <QOpenGLShaderProgram>
@@ -35,8 +35,8 @@ void release(T *&field)
 QtVelmora::QtVelmora(QWidget *parent)
     : QOpenGLWidget(parent)
     , settingsPath(settingsPathInUse())
-    , logPath(QCoreApplication::applicationDirPath() + QStringLiteral("/Velmora.log"))
-    , currentMode(2)
+    , logPath(programLogPath())
+    , currentMode(defaultSceneMode)
     , clock(nullptr)
     , geometry(nullptr)
     , program(nullptr)
@@ -151,9 +151,9 @@ void QtVelmora::loadScene()
 
 void QtVelmora::writeFailureLog(const QString &log)
 {
-    // Beside the program when its folder takes it, else the user's folder;
-    // with neither, the debug output is the last place left.
-    const QString written = writeSceneLog(log.toUtf8());
+    // Where the last log went when that still takes it, else the user's
+    // folder; with neither, the debug output is the last place left.
+    const QString written = writeSceneLog(logPath, log.toUtf8());
     if (written.isEmpty())
         qWarning().noquote() << "Velmora.log could not be written:" << log;
     else

@@ -70,11 +70,16 @@ QString writeSceneMode(const QString &path, int mode)
     return QString();
 }
 
-QString writeSceneLog(const QByteArray &text)
+QString programLogPath()
 {
-    for (const QString &path : {besideProgram(QStringLiteral("Velmora.log")), inUserFolder(QStringLiteral("Velmora.log"))}) {
-        if (tryWriteFile(path, text))
-            return path;
+    return besideProgram(QStringLiteral("Velmora.log"));
+}
+
+QString writeSceneLog(const QString &path, const QByteArray &text)
+{
+    for (const QString &candidate : {path, inUserFolder(QStringLiteral("Velmora.log"))}) {
+        if (tryWriteFile(candidate, text))
+            return candidate;
     }
     return QString();
 }

@@ -24,9 +24,12 @@ int readSceneMode(const QString &path, int mode);
 // Returns the path written, or an empty string when neither could be.
 QString writeSceneMode(const QString &path, int mode);
 
-// Replaces Velmora.log beside the program with `text`, or the one in the
-// user's configuration folder when the program's folder cannot take it.
+// Velmora.log beside the program, where a failed scene's log goes first.
+QString programLogPath();
+
+// Replaces the log at `path` with `text`, or the one in the user's
+// configuration folder when `path` cannot take it.
 // Returns the path written, or an empty string when neither could be.
-QString writeSceneLog(const QByteArray &text);
+QString writeSceneLog(const QString &path, const QByteArray &text);
 
 #endif // SCENESETTINGS_H

@@ -19,6 +19,9 @@ constexpr SceneEntry sceneTable[] = {
 };
 constexpr int sceneCount = int(sizeof sceneTable / sizeof sceneTable[0]);
 
+// The scene shown while no settings file exists: Sunset.
+constexpr int defaultSceneMode = 2;
+
 // A scene's English name, and the name in the user's language.
 QString sceneName(int mode);
 QString sceneDisplayName(int mode);

@@ -11,21 +11,23 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QTextDocumentFragment>
 #include <QtTest>
 
 #include <algorithm>
 
 namespace {
 
-// The scenes' credits, read as one line: "Based on <first> shader",
-// ", <second> shader" and "<third> shader", each linking to its subject.
-const char *const sceneCredits[] = {"Based on %1 shader", ", %1 shader", "and %1 shader"};
-const char *const sceneSubjects[] = {Links::auroraScene, Links::dawnScene, Links::sunsetScene};
-static_assert(int(sizeof sceneCredits / sizeof sceneCredits[0]) == sceneCount, "the About dialog credits every scene");
-
-QString sceneCredit(int mode)
+// A translation as a label shows it once its placeholders are filled in.
+bool showsTranslation(const QString &shown, const QString &text)
 {
-    return QString::fromLatin1(sceneCredits[mode]).arg(sceneName(mode));
+    const QString translated = RecordingTranslator::translated(text);
+    QStringList parts;
+    for (const QString &part : translated.split(QRegularExpression(QStringLiteral("%\\d"))))
+        parts << QRegularExpression::escape(part);
+    const QRegularExpression filledIn(QRegularExpression::anchoredPattern(parts.join(QStringLiteral(".*"))));
+    return shown == translated || shown.contains(translated.toHtmlEscaped()) || filledIn.match(shown).hasMatch();
 }
 
 QPushButton *aboutButton(QtSettings &settings)
@@ -104,18 +106,17 @@ void TestQtAbout::keepsTheSizeItsLayoutAsks()
 void TestQtAbout::everyLinkOpensItsPageAndTheDialogStays_data()
 {
     QTest::addColumn<QString>("text");
-    QTest::addColumn<QUrl>("target");
+    QTest::addColumn<QList<QUrl>>("targets");
 
-    QTest::newRow("credit") << "The Velmora7 authors" << QUrl(Links::projectHome());
-    QTest::newRow("publication") << "How the Velmora7 scenes are made" << QUrl(Links::scenesDocument());
-    for (int mode = 0; mode < sceneCount; ++mode)
-        QTest::addRow("%s", qPrintable(sceneName(mode))) << sceneCredit(mode) << QUrl(QString::fromLatin1(sceneSubjects[mode]));
+    QTest::newRow("credit") << "The Velmora7 authors" << QList<QUrl>{QUrl(Links::projectHome())};
+    QTest::newRow("publication") << "How the Velmora7 scenes are made" << QList<QUrl>{QUrl(Links::scenesDocument())};
+    QTest::newRow("shaders") << "Based on" << QUrl::fromStringList(Links::sceneSubjects());
 }
 
 void TestQtAbout::everyLinkOpensItsPageAndTheDialogStays()
 {
     QFETCH(QString, text);
-    QFETCH(QUrl, target);
+    QFETCH(QList<QUrl>, targets);
     QtAbout about(nullptr);
     about.show();
     QVERIFY(QTest::qWaitForWindowExposed(&about));
@@ -123,24 +124,26 @@ void TestQtAbout::everyLinkOpensItsPageAndTheDialogStays()
     QVERIFY(link);
 
     LinkCatcher links;
-    LinkCatcher::click(link);
-    QCOMPARE(links.opened(), QList<QUrl>{target});
+    LinkCatcher::clickEachLink(link);
+    QCOMPARE(links.opened(), targets);
     QVERIFY(about.isVisible());
 }
 
+// The three shaders are credited in one sentence, each name its own link.
 void TestQtAbout::sceneLinksReadAsOneLine()
 {
     QtAbout about(nullptr);
-    about.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&about));
-    QList<QLabel *> scenes;
-    for (int mode = 0; mode < sceneCount; ++mode)
-        scenes << labelShowing(about, sceneCredit(mode));
-    QVERIFY(!scenes.contains(nullptr));
-    QCOMPARE(scenes[1]->y(), scenes[0]->y());
-    QCOMPARE(scenes[2]->y(), scenes[0]->y());
-    QVERIFY(scenes[0]->geometry().right() < scenes[1]->x());
-    QVERIFY(scenes[1]->geometry().right() < scenes[2]->x());
+    const QLabel *scenes = labelShowing(about, QStringLiteral("Based on"));
+    QVERIFY(scenes);
+    QCOMPARE(QTextDocumentFragment::fromHtml(scenes->text()).toPlainText(),
+             QStringLiteral("Based on Aurora shader, Dawn shader and Sunset shader"));
+    for (int mode = 0; mode < sceneCount; ++mode) {
+        const QString link =
+            QStringLiteral("<a href=\"%1\">%2 shader</a>").arg(Links::sceneSubjects().at(mode), sceneName(mode));
+        QVERIFY2(scenes->text().contains(link), qPrintable(scenes->text()));
+    }
+    QCOMPARE(scenes->alignment(), Qt::AlignCenter);
+    QVERIFY(!scenes->wordWrap());
 }
 
 void TestQtAbout::closesLikeOkAndLeavesTheSettingsAsTheyWere_data()
@@ -181,17 +184,16 @@ void TestQtAbout::translatesEveryText()
     QStringList texts = translator.texts();
     texts.sort();
     QCOMPARE(texts, (QStringList{QStringLiteral("\"Only that day dawns to which we are awake.\""),
-                                 QStringLiteral("(Henry David Thoreau)"), QStringLiteral(", Dawn shader"),
-                                 QStringLiteral("About"), QStringLiteral("Based on Aurora shader"),
+                                 QStringLiteral("(Henry David Thoreau)"), QStringLiteral("About"),
+                                 QStringLiteral("Based on <a href=\"%1\">Aurora shader</a>, <a href=\"%2\">Dawn shader</a> "
+                                                "and <a href=\"%3\">Sunset shader</a>"),
                                  QStringLiteral("How the Velmora7 scenes are made"),
-                                 QStringLiteral("The Velmora7 authors"), QStringLiteral("and Sunset shader")}));
+                                 QStringLiteral("The Velmora7 authors")}));
     QCOMPARE(about.windowTitle(), RecordingTranslator::translated(QStringLiteral("About")));
     // Each label shows its own translation, as text or inside a link's HTML.
     for (const QLabel *label : about.findChildren<QLabel *>()) {
-        const auto shown = std::find_if(texts.begin(), texts.end(), [label](const QString &text) {
-            const QString translated = RecordingTranslator::translated(text);
-            return label->text() == translated || label->text().contains(translated.toHtmlEscaped());
-        });
+        const auto shown = std::find_if(texts.begin(), texts.end(),
+                                        [label](const QString &text) { return showsTranslation(label->text(), text); });
         QVERIFY2(shown != texts.end(), qPrintable(label->text()));
         texts.erase(shown);
     }

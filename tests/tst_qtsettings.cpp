@@ -172,16 +172,15 @@ void TestQtSettings::translatesItsOwnWordsOnly()
 
     QStringList texts = translator.texts();
     const QStringList buildTexts{QStringLiteral("Built today, %1"), QStringLiteral("Built yesterday, %1"),
-                                 QStringLiteral("Built on %1, %2 days ago"), QStringLiteral("Built on %1")};
+                                 QStringLiteral("Built on %1, %n days ago"), QStringLiteral("Built on %1")};
     const auto buildText = std::find_if(texts.begin(), texts.end(),
                                         [&](const QString &text) { return buildTexts.contains(text); });
     QVERIFY2(buildText != texts.end(), qPrintable(texts.join(QLatin1Char('|'))));
     texts.erase(buildText);
     texts.sort();
-    QCOMPARE(texts, (QStringList{QStringLiteral(" using %1 threads."), QStringLiteral("About..."),
+    QCOMPARE(texts, (QStringList{QStringLiteral(" using %n threads."), QStringLiteral("About..."),
                                  QStringLiteral("Mode:"), QStringLiteral("Recommended tune"),
-                                 QStringLiteral("Running on "), QStringLiteral("Settings"),
-                                 QStringLiteral("dddd, d MMMM yyyy")}));
+                                 QStringLiteral("Running on "), QStringLiteral("Settings")}));
     QCOMPARE(dialog.windowTitle(), RecordingTranslator::translated(QStringLiteral("Settings")));
     // Every label shows a translation, as text or inside a link's HTML.
     for (const QLabel *label : dialog.findChildren<QLabel *>()) {

@@ -1,11 +1,11 @@
 #include "support/files.h"
 #include "support/programs.h"
+#include "support/unprivileged.h"
 
 #include <QDir>
 #include <QProcess>
 #include <QtTest>
 
-#include <unistd.h>
 
 namespace {
 
@@ -57,12 +57,8 @@ public:
         environment.insert(QStringLiteral("HOME"), home());
         environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home() + QStringLiteral("/.config"));
         probe.setProcessEnvironment(environment);
-        if (::geteuid() == 0)
-            probe.start(QStringLiteral("setpriv"), QStringList{QStringLiteral("--reuid=nobody"), QStringLiteral("--regid=nogroup"),
-                                                              QStringLiteral("--clear-groups"), program()}
-                                                       + arguments);
-        else
-            probe.start(program(), arguments);
+        runAsUser(probe, unprivilegedUser(), program(), arguments);
+        probe.start();
         probe.waitForFinished(30000);
         return QString::fromLocal8Bit(probe.readAllStandardOutput()).trimmed();
     }

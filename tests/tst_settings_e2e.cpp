@@ -1,11 +1,11 @@
 #include "support/datafiles.h"
+#include "support/unprivileged.h"
 #include "support/userprocess.h"
 #include "support/virtualdisplay.h"
 
 #include <QScopeGuard>
 #include <QtTest>
 
-#include <unistd.h>
 
 namespace {
 
@@ -93,7 +93,7 @@ void TestSettingsEndToEnd::keepsTheChoiceInTheUsersFolderWhenTheProgramsFolderIs
         QFile::setPermissions(saver.folder(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     });
     // No permission binds root, so as root the program runs as nobody.
-    saver.runAs(home.path(), ::geteuid() == 0 ? QStringLiteral("nobody") : QString());
+    saver.runAs(home.path(), unprivilegedUser());
     const QString configuration = home.path() + QStringLiteral("/.config/Velmora7");
 
     QVERIFY(chooseTheSceneBefore(saver, display));
@@ -115,8 +115,9 @@ void TestSettingsEndToEnd::speaksTheUsersLanguage_data()
 
     QTest::newRow("German session") << "LANG" << "de_DE.UTF-8" << "Einstellungen";
     QTest::newRow("Japanese for everything") << "LC_ALL" << "ja_JP.UTF-8" << "設定";
-    QTest::newRow("first language spoken") << "LANGUAGE" << "it:zh_CN:fr" << "设置";
-    QTest::newRow("language without translation") << "LANG" << "it_IT.UTF-8" << "Settings";
+    QTest::newRow("Russian session") << "LANG" << "ru_RU.UTF-8" << "Параметры";
+    QTest::newRow("first language spoken") << "LANGUAGE" << "nl:zh_CN:fr" << "设置";
+    QTest::newRow("language without translation") << "LANG" << "nl_NL.UTF-8" << "Settings";
 }
 
 void TestSettingsEndToEnd::speaksTheUsersLanguage()

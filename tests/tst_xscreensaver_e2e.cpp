@@ -5,7 +5,7 @@
 #include "support/polling.h"
 #include "support/programs.h"
 #include "support/unpackedpackage.h"
-#include "support/userprocess.h"
+#include "support/unprivileged.h"
 #include "support/virtualdisplay.h"
 
 #include <QtTest>
@@ -23,15 +23,12 @@ const QString hack = QStringLiteral("/usr/libexec/xscreensaver/velmora7");
 const int sunset = 2;
 const int aurora = 0;
 
-// XScreenSaver refuses to run as root; root's tests run it as nobody.
-QString testUser()
+// XScreenSaver refuses to run as root: the tests run it, and its tools, as
+// an ordinary user.
+void runXScreenSaverTool(QProcess &process, const QStringList &command)
 {
-    return ::geteuid() == 0 ? QStringLiteral("nobody") : QString();
-}
-
-QStringList asTestUser(const QStringList &command)
-{
-    return testUser().isEmpty() ? command : commandAsUser(testUser(), command);
+    runAsUser(process, unprivilegedUser(), command.first(), command.mid(1));
+    process.start();
 }
 
 // The README's lines, with the command pointing at the unpacked hack.
@@ -72,8 +69,8 @@ public:
     {
         const QString home = folder.path();
         writeFile(home + QStringLiteral("/.xscreensaver"), initFile);
-        if (!testUser().isEmpty()) {
-            const passwd *account = getpwnam(testUser().toLocal8Bit().constData());
+        if (!unprivilegedUser().isEmpty()) {
+            const passwd *account = getpwnam(unprivilegedUser().toLocal8Bit().constData());
             for (const QString &path : {home, home + QStringLiteral("/.xscreensaver")})
                 QVERIFY(account && ::chown(QFile::encodeName(path).constData(), account->pw_uid, account->pw_gid) == 0);
         }
@@ -86,9 +83,8 @@ public:
         installed = listing(home);
         daemon.setProcessEnvironment(environment);
         daemon.setProcessChannelMode(QProcess::ForwardedChannels);
-        const QStringList command = asTestUser({QStringLiteral("xscreensaver"), QStringLiteral("--no-splash"),
-                                                QStringLiteral("--verbose"), QStringLiteral("--log"), logPath()});
-        daemon.start(command.first(), command.mid(1));
+        runXScreenSaverTool(daemon, {QStringLiteral("xscreensaver"), QStringLiteral("--no-splash"),
+                                     QStringLiteral("--verbose"), QStringLiteral("--log"), logPath()});
         daemon.waitForStarted();
     }
 
@@ -107,8 +103,7 @@ public:
             [&] {
                 QProcess tool;
                 tool.setProcessEnvironment(environment);
-                const QStringList command = asTestUser({QStringLiteral("xscreensaver-command"), what});
-                tool.start(command.first(), command.mid(1));
+                runXScreenSaverTool(tool, {QStringLiteral("xscreensaver-command"), what});
                 return tool.waitForFinished(10000) && tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0;
             },
             20000, 500);

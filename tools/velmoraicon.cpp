@@ -182,6 +182,11 @@ bool write(const QString &path, const QByteArray &bytes)
 
 int main(int argc, char **argv)
 {
+    // Qt's painting takes the widest vector instructions the processor has,
+    // and they round a few pixels differently: the baseline alone draws the
+    // same bytes on every x86-64 machine.
+    qputenv("QT_NO_CPU_FEATURE", "sse3 ssse3 sse4.1 sse4.2 avx f16c avx2 fma bmi bmi2 avx512f avx512cd avx512bw "
+                                 "avx512dq avx512vl avx512ifma avx512vbmi avx512vbmi2");
     if (argc != 2) {
         QTextStream(stderr) << "usage: velmora-icon SOURCE_FOLDER\n"
                                "Writes packaging/windows/velmora.ico and resources/icons/velmora-<size>.png.\n";

@@ -5,7 +5,8 @@
     <name>QtAbout</name>
     <message>
         <source>About</source>
-        <translation>Info</translation>
+        <extracomment>Windows&apos; own title for such a window, which may name the program (Velmora7), as in &quot;About Velmora7&quot;.</extracomment>
+        <translation>Info über Velmora7</translation>
     </message>
     <message>
         <source>The Velmora7 authors</source>
@@ -16,53 +17,34 @@
         <translation>Wie die Velmora7-Szenen entstehen</translation>
     </message>
     <message>
-        <source>Based on Aurora shader</source>
-        <extracomment>First of three links on one line, read as one sentence: &quot;Based on Aurora shader&quot;, &quot;, Dawn shader&quot;, &quot;and Sunset shader&quot;. The scene names are those of the Scene context.</extracomment>
-        <translation>Basiert auf den Shadern Polarlicht</translation>
-    </message>
-    <message>
-        <source>, Dawn shader</source>
-        <extracomment>Second of the three links, after &quot;Based on Aurora shader&quot;.</extracomment>
-        <translation>, Morgenrot</translation>
-    </message>
-    <message>
-        <source>and Sunset shader</source>
-        <extracomment>Last of the three links, after &quot;, Dawn shader&quot;.</extracomment>
-        <translation>und Sonnenuntergang</translation>
-    </message>
-    <message>
         <source>&quot;Only that day dawns to which we are awake.&quot;</source>
         <extracomment>Henry David Thoreau, Walden, &quot;Conclusion&quot;: a published translation where there is one, in the language&apos;s own quotation marks.</extracomment>
         <translation>„Nur der Tag bricht an, für den wir wach sind.“</translation>
     </message>
     <message>
         <source>(Henry David Thoreau)</source>
-        <extracomment>The author of the quotation: keep the name as it is.</extracomment>
+        <extracomment>The author of the quotation as the language&apos;s readers know him, and the translator when the quotation is a published translation.</extracomment>
         <translation>(Henry David Thoreau)</translation>
+    </message>
+    <message>
+        <source>Based on &lt;a href=&quot;%1&quot;&gt;Aurora shader&lt;/a&gt;, &lt;a href=&quot;%2&quot;&gt;Dawn shader&lt;/a&gt; and &lt;a href=&quot;%3&quot;&gt;Sunset shader&lt;/a&gt;</source>
+        <extracomment>One line. Keep the three &lt;a href=&quot;%1&quot;&gt;...&lt;/a&gt; links, each around the words naming one shader (%1 Aurora, %2 Dawn, %3 Sunset, names as in the Scene context, quoted the language&apos;s way).</extracomment>
+        <translation>Basiert auf den Shadern &lt;a href=&quot;%1&quot;&gt;„Polarlicht“&lt;/a&gt;, &lt;a href=&quot;%2&quot;&gt;„Morgenrot“&lt;/a&gt; und &lt;a href=&quot;%3&quot;&gt;„Sonnenuntergang“&lt;/a&gt;</translation>
     </message>
 </context>
 <context>
     <name>QtSettings</name>
-    <message>
-        <source>dddd, d MMMM yyyy</source>
-        <extracomment>The build date&apos;s format (QDate::toString): dddd the day&apos;s name, d the day, MMMM the month&apos;s name, yyyy the year; &apos;quoted&apos; text is kept.</extracomment>
-        <translation>dddd, d. MMMM yyyy</translation>
-    </message>
     <message>
         <source>Built on %1</source>
         <translation>Erstellt am %1</translation>
     </message>
     <message>
         <source>Built today, %1</source>
-        <translation>Erstellt heute, am %1</translation>
+        <translation>Erstellt am %1 (heute)</translation>
     </message>
     <message>
         <source>Built yesterday, %1</source>
-        <translation>Erstellt gestern, am %1</translation>
-    </message>
-    <message>
-        <source>Built on %1, %2 days ago</source>
-        <translation>Erstellt am %1, vor %2 Tagen</translation>
+        <translation>Erstellt am %1 (gestern)</translation>
     </message>
     <message>
         <source>Recommended tune</source>
@@ -74,13 +56,8 @@
     </message>
     <message>
         <source>Running on </source>
-        <extracomment>Followed by the system&apos;s name, as in &quot;Debian GNU/Linux 12 (bookworm)&quot;, then by &quot; using %1 threads.&quot;: the three read as one sentence.</extracomment>
+        <extracomment>Followed by the system&apos;s name, as in &quot;Debian GNU/Linux 12 (bookworm)&quot;, then by &quot; using %n threads.&quot;: the three read as one sentence.</extracomment>
         <translation>Läuft unter </translation>
-    </message>
-    <message>
-        <source> using %1 threads.</source>
-        <extracomment>Follows &quot;Running on &quot; and the system&apos;s name.</extracomment>
-        <translation> mit %1 Threads.</translation>
     </message>
     <message>
         <source>Mode:</source>
@@ -90,6 +67,21 @@
     <message>
         <source>About...</source>
         <translation>Info...</translation>
+    </message>
+    <message numerus="yes">
+        <source>Built on %1, %n days ago</source>
+        <translation>
+            <numerusform>Erstellt am %1 (vor %n Tag)</numerusform>
+            <numerusform>Erstellt am %1 (vor %n Tagen)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> using %n threads.</source>
+        <extracomment>Follows &quot;Running on &quot; and the system&apos;s name; %n is the count of threads.</extracomment>
+        <translation>
+            <numerusform> mit %n Thread.</numerusform>
+            <numerusform> mit %n Threads.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -5,7 +5,8 @@
     <name>QtAbout</name>
     <message>
         <source>About</source>
-        <translation>Acerca de</translation>
+        <extracomment>Windows&apos; own title for such a window, which may name the program (Velmora7), as in &quot;About Velmora7&quot;.</extracomment>
+        <translation>Acerca de Velmora7</translation>
     </message>
     <message>
         <source>The Velmora7 authors</source>
@@ -16,38 +17,23 @@
         <translation>Cómo se crean las escenas de Velmora7</translation>
     </message>
     <message>
-        <source>Based on Aurora shader</source>
-        <extracomment>First of three links on one line, read as one sentence: &quot;Based on Aurora shader&quot;, &quot;, Dawn shader&quot;, &quot;and Sunset shader&quot;. The scene names are those of the Scene context.</extracomment>
-        <translation>Basado en los sombreadores Aurora boreal</translation>
-    </message>
-    <message>
-        <source>, Dawn shader</source>
-        <extracomment>Second of the three links, after &quot;Based on Aurora shader&quot;.</extracomment>
-        <translation>, Amanecer</translation>
-    </message>
-    <message>
-        <source>and Sunset shader</source>
-        <extracomment>Last of the three links, after &quot;, Dawn shader&quot;.</extracomment>
-        <translation>y Puesta de sol</translation>
-    </message>
-    <message>
         <source>&quot;Only that day dawns to which we are awake.&quot;</source>
         <extracomment>Henry David Thoreau, Walden, &quot;Conclusion&quot;: a published translation where there is one, in the language&apos;s own quotation marks.</extracomment>
         <translation>«Solo amanece el día para el que estamos despiertos».</translation>
     </message>
     <message>
         <source>(Henry David Thoreau)</source>
-        <extracomment>The author of the quotation: keep the name as it is.</extracomment>
+        <extracomment>The author of the quotation as the language&apos;s readers know him, and the translator when the quotation is a published translation.</extracomment>
         <translation>(Henry David Thoreau)</translation>
+    </message>
+    <message>
+        <source>Based on &lt;a href=&quot;%1&quot;&gt;Aurora shader&lt;/a&gt;, &lt;a href=&quot;%2&quot;&gt;Dawn shader&lt;/a&gt; and &lt;a href=&quot;%3&quot;&gt;Sunset shader&lt;/a&gt;</source>
+        <extracomment>One line. Keep the three &lt;a href=&quot;%1&quot;&gt;...&lt;/a&gt; links, each around the words naming one shader (%1 Aurora, %2 Dawn, %3 Sunset, names as in the Scene context, quoted the language&apos;s way).</extracomment>
+        <translation>Basado en los sombreadores &lt;a href=&quot;%1&quot;&gt;«Aurora boreal»&lt;/a&gt;, &lt;a href=&quot;%2&quot;&gt;«Amanecer»&lt;/a&gt; y &lt;a href=&quot;%3&quot;&gt;«Puesta de sol»&lt;/a&gt;</translation>
     </message>
 </context>
 <context>
     <name>QtSettings</name>
-    <message>
-        <source>dddd, d MMMM yyyy</source>
-        <extracomment>The build date&apos;s format (QDate::toString): dddd the day&apos;s name, d the day, MMMM the month&apos;s name, yyyy the year; &apos;quoted&apos; text is kept.</extracomment>
-        <translation>dddd, d &apos;de&apos; MMMM &apos;de&apos; yyyy</translation>
-    </message>
     <message>
         <source>Built on %1</source>
         <translation>Compilado el %1</translation>
@@ -61,10 +47,6 @@
         <translation>Compilado ayer, %1</translation>
     </message>
     <message>
-        <source>Built on %1, %2 days ago</source>
-        <translation>Compilado el %1, hace %2 días</translation>
-    </message>
-    <message>
         <source>Recommended tune</source>
         <translation>Música recomendada</translation>
     </message>
@@ -74,13 +56,8 @@
     </message>
     <message>
         <source>Running on </source>
-        <extracomment>Followed by the system&apos;s name, as in &quot;Debian GNU/Linux 12 (bookworm)&quot;, then by &quot; using %1 threads.&quot;: the three read as one sentence.</extracomment>
-        <translation>Ejecutándose en </translation>
-    </message>
-    <message>
-        <source> using %1 threads.</source>
-        <extracomment>Follows &quot;Running on &quot; and the system&apos;s name.</extracomment>
-        <translation> con %1 subprocesos.</translation>
+        <extracomment>Followed by the system&apos;s name, as in &quot;Debian GNU/Linux 12 (bookworm)&quot;, then by &quot; using %n threads.&quot;: the three read as one sentence.</extracomment>
+        <translation>Se ejecuta en </translation>
     </message>
     <message>
         <source>Mode:</source>
@@ -90,6 +67,21 @@
     <message>
         <source>About...</source>
         <translation>Acerca de...</translation>
+    </message>
+    <message numerus="yes">
+        <source>Built on %1, %n days ago</source>
+        <translation>
+            <numerusform>Compilado el %1, hace %n día</numerusform>
+            <numerusform>Compilado el %1, hace %n días</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> using %n threads.</source>
+        <extracomment>Follows &quot;Running on &quot; and the system&apos;s name; %n is the count of threads.</extracomment>
+        <translation>
+            <numerusform> con %n subproceso.</numerusform>
+            <numerusform> con %n subprocesos.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -5,7 +5,8 @@
     <name>QtAbout</name>
     <message>
         <source>About</source>
-        <translation>À propos</translation>
+        <extracomment>Windows&apos; own title for such a window, which may name the program (Velmora7), as in &quot;About Velmora7&quot;.</extracomment>
+        <translation>À propos de Velmora7</translation>
     </message>
     <message>
         <source>The Velmora7 authors</source>
@@ -16,53 +17,34 @@
         <translation>Comment sont créées les scènes de Velmora7</translation>
     </message>
     <message>
-        <source>Based on Aurora shader</source>
-        <extracomment>First of three links on one line, read as one sentence: &quot;Based on Aurora shader&quot;, &quot;, Dawn shader&quot;, &quot;and Sunset shader&quot;. The scene names are those of the Scene context.</extracomment>
-        <translation>Basé sur les shaders Aurore boréale</translation>
-    </message>
-    <message>
-        <source>, Dawn shader</source>
-        <extracomment>Second of the three links, after &quot;Based on Aurora shader&quot;.</extracomment>
-        <translation>, Aube</translation>
-    </message>
-    <message>
-        <source>and Sunset shader</source>
-        <extracomment>Last of the three links, after &quot;, Dawn shader&quot;.</extracomment>
-        <translation>et Coucher de soleil</translation>
-    </message>
-    <message>
         <source>&quot;Only that day dawns to which we are awake.&quot;</source>
         <extracomment>Henry David Thoreau, Walden, &quot;Conclusion&quot;: a published translation where there is one, in the language&apos;s own quotation marks.</extracomment>
         <translation>«&#xa0;Seul point le jour auquel nous sommes éveillés.&#xa0;»</translation>
     </message>
     <message>
         <source>(Henry David Thoreau)</source>
-        <extracomment>The author of the quotation: keep the name as it is.</extracomment>
-        <translation>(Henry David Thoreau)</translation>
+        <extracomment>The author of the quotation as the language&apos;s readers know him, and the translator when the quotation is a published translation.</extracomment>
+        <translation>(Henry David Thoreau, trad. Louis Fabulet)</translation>
+    </message>
+    <message>
+        <source>Based on &lt;a href=&quot;%1&quot;&gt;Aurora shader&lt;/a&gt;, &lt;a href=&quot;%2&quot;&gt;Dawn shader&lt;/a&gt; and &lt;a href=&quot;%3&quot;&gt;Sunset shader&lt;/a&gt;</source>
+        <extracomment>One line. Keep the three &lt;a href=&quot;%1&quot;&gt;...&lt;/a&gt; links, each around the words naming one shader (%1 Aurora, %2 Dawn, %3 Sunset, names as in the Scene context, quoted the language&apos;s way).</extracomment>
+        <translation>Basé sur les shaders &lt;a href=&quot;%1&quot;&gt;«&#xa0;Aurore boréale&#xa0;»&lt;/a&gt;, &lt;a href=&quot;%2&quot;&gt;«&#xa0;Aube&#xa0;»&lt;/a&gt; et &lt;a href=&quot;%3&quot;&gt;«&#xa0;Coucher de soleil&#xa0;»&lt;/a&gt;</translation>
     </message>
 </context>
 <context>
     <name>QtSettings</name>
-    <message>
-        <source>dddd, d MMMM yyyy</source>
-        <extracomment>The build date&apos;s format (QDate::toString): dddd the day&apos;s name, d the day, MMMM the month&apos;s name, yyyy the year; &apos;quoted&apos; text is kept.</extracomment>
-        <translation>dddd d MMMM yyyy</translation>
-    </message>
     <message>
         <source>Built on %1</source>
         <translation>Compilé le %1</translation>
     </message>
     <message>
         <source>Built today, %1</source>
-        <translation>Compilé aujourd&apos;hui, %1</translation>
+        <translation>Compilé aujourd’hui, %1</translation>
     </message>
     <message>
         <source>Built yesterday, %1</source>
         <translation>Compilé hier, %1</translation>
-    </message>
-    <message>
-        <source>Built on %1, %2 days ago</source>
-        <translation>Compilé le %1, il y a %2 jours</translation>
     </message>
     <message>
         <source>Recommended tune</source>
@@ -74,13 +56,8 @@
     </message>
     <message>
         <source>Running on </source>
-        <extracomment>Followed by the system&apos;s name, as in &quot;Debian GNU/Linux 12 (bookworm)&quot;, then by &quot; using %1 threads.&quot;: the three read as one sentence.</extracomment>
-        <translation>Exécuté sous </translation>
-    </message>
-    <message>
-        <source> using %1 threads.</source>
-        <extracomment>Follows &quot;Running on &quot; and the system&apos;s name.</extracomment>
-        <translation> avec %1 threads.</translation>
+        <extracomment>Followed by the system&apos;s name, as in &quot;Debian GNU/Linux 12 (bookworm)&quot;, then by &quot; using %n threads.&quot;: the three read as one sentence.</extracomment>
+        <translation>Fonctionne sous </translation>
     </message>
     <message>
         <source>Mode:</source>
@@ -90,6 +67,21 @@
     <message>
         <source>About...</source>
         <translation>À propos...</translation>
+    </message>
+    <message numerus="yes">
+        <source>Built on %1, %n days ago</source>
+        <translation>
+            <numerusform>Compilé le %1, il y a %n jour</numerusform>
+            <numerusform>Compilé le %1, il y a %n jours</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> using %n threads.</source>
+        <extracomment>Follows &quot;Running on &quot; and the system&apos;s name; %n is the count of threads.</extracomment>
+        <translation>
+            <numerusform> avec %n thread.</numerusform>
+            <numerusform> avec %n threads.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -5,7 +5,8 @@
     <name>QtAbout</name>
     <message>
         <source>About</source>
-        <translation>Sobre</translation>
+        <extracomment>Windows&apos; own title for such a window, which may name the program (Velmora7), as in &quot;About Velmora7&quot;.</extracomment>
+        <translation>Sobre o Velmora7</translation>
     </message>
     <message>
         <source>The Velmora7 authors</source>
@@ -16,41 +17,26 @@
         <translation>Como as cenas do Velmora7 são feitas</translation>
     </message>
     <message>
-        <source>Based on Aurora shader</source>
-        <extracomment>First of three links on one line, read as one sentence: &quot;Based on Aurora shader&quot;, &quot;, Dawn shader&quot;, &quot;and Sunset shader&quot;. The scene names are those of the Scene context.</extracomment>
-        <translation>Baseado nos sombreadores Aurora boreal</translation>
-    </message>
-    <message>
-        <source>, Dawn shader</source>
-        <extracomment>Second of the three links, after &quot;Based on Aurora shader&quot;.</extracomment>
-        <translation>, Amanhecer</translation>
-    </message>
-    <message>
-        <source>and Sunset shader</source>
-        <extracomment>Last of the three links, after &quot;, Dawn shader&quot;.</extracomment>
-        <translation>e Pôr do sol</translation>
-    </message>
-    <message>
         <source>&quot;Only that day dawns to which we are awake.&quot;</source>
         <extracomment>Henry David Thoreau, Walden, &quot;Conclusion&quot;: a published translation where there is one, in the language&apos;s own quotation marks.</extracomment>
         <translation>“Só amanhece o dia para o qual estamos despertos.”</translation>
     </message>
     <message>
         <source>(Henry David Thoreau)</source>
-        <extracomment>The author of the quotation: keep the name as it is.</extracomment>
+        <extracomment>The author of the quotation as the language&apos;s readers know him, and the translator when the quotation is a published translation.</extracomment>
         <translation>(Henry David Thoreau)</translation>
+    </message>
+    <message>
+        <source>Based on &lt;a href=&quot;%1&quot;&gt;Aurora shader&lt;/a&gt;, &lt;a href=&quot;%2&quot;&gt;Dawn shader&lt;/a&gt; and &lt;a href=&quot;%3&quot;&gt;Sunset shader&lt;/a&gt;</source>
+        <extracomment>One line. Keep the three &lt;a href=&quot;%1&quot;&gt;...&lt;/a&gt; links, each around the words naming one shader (%1 Aurora, %2 Dawn, %3 Sunset, names as in the Scene context, quoted the language&apos;s way).</extracomment>
+        <translation>Baseado nos sombreadores &lt;a href=&quot;%1&quot;&gt;“Aurora boreal”&lt;/a&gt;, &lt;a href=&quot;%2&quot;&gt;“Amanhecer”&lt;/a&gt; e &lt;a href=&quot;%3&quot;&gt;“Pôr do sol”&lt;/a&gt;</translation>
     </message>
 </context>
 <context>
     <name>QtSettings</name>
     <message>
-        <source>dddd, d MMMM yyyy</source>
-        <extracomment>The build date&apos;s format (QDate::toString): dddd the day&apos;s name, d the day, MMMM the month&apos;s name, yyyy the year; &apos;quoted&apos; text is kept.</extracomment>
-        <translation>dddd, d &apos;de&apos; MMMM &apos;de&apos; yyyy</translation>
-    </message>
-    <message>
         <source>Built on %1</source>
-        <translation>Data de compilação: %1</translation>
+        <translation>Compilado em %1</translation>
     </message>
     <message>
         <source>Built today, %1</source>
@@ -59,10 +45,6 @@
     <message>
         <source>Built yesterday, %1</source>
         <translation>Compilado ontem, %1</translation>
-    </message>
-    <message>
-        <source>Built on %1, %2 days ago</source>
-        <translation>Data de compilação: %1 (há %2 dias)</translation>
     </message>
     <message>
         <source>Recommended tune</source>
@@ -74,13 +56,8 @@
     </message>
     <message>
         <source>Running on </source>
-        <extracomment>Followed by the system&apos;s name, as in &quot;Debian GNU/Linux 12 (bookworm)&quot;, then by &quot; using %1 threads.&quot;: the three read as one sentence.</extracomment>
-        <translation>Executando em </translation>
-    </message>
-    <message>
-        <source> using %1 threads.</source>
-        <extracomment>Follows &quot;Running on &quot; and the system&apos;s name.</extracomment>
-        <translation> com %1 threads.</translation>
+        <extracomment>Followed by the system&apos;s name, as in &quot;Debian GNU/Linux 12 (bookworm)&quot;, then by &quot; using %n threads.&quot;: the three read as one sentence.</extracomment>
+        <translation>Em execução no </translation>
     </message>
     <message>
         <source>Mode:</source>
@@ -90,6 +67,21 @@
     <message>
         <source>About...</source>
         <translation>Sobre...</translation>
+    </message>
+    <message numerus="yes">
+        <source>Built on %1, %n days ago</source>
+        <translation>
+            <numerusform>Compilado em %1, há %n dia</numerusform>
+            <numerusform>Compilado em %1, há %n dias</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> using %n threads.</source>
+        <extracomment>Follows &quot;Running on &quot; and the system&apos;s name; %n is the count of threads.</extracomment>
+        <translation>
+            <numerusform> com %n thread.</numerusform>
+            <numerusform> com %n threads.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -5,7 +5,8 @@
     <name>QtAbout</name>
     <message>
         <source>About</source>
-        <translation>关于</translation>
+        <extracomment>Windows&apos; own title for such a window, which may name the program (Velmora7), as in &quot;About Velmora7&quot;.</extracomment>
+        <translation>关于 Velmora7</translation>
     </message>
     <message>
         <source>The Velmora7 authors</source>
@@ -16,38 +17,23 @@
         <translation>Velmora7 场景的制作方法</translation>
     </message>
     <message>
-        <source>Based on Aurora shader</source>
-        <extracomment>First of three links on one line, read as one sentence: &quot;Based on Aurora shader&quot;, &quot;, Dawn shader&quot;, &quot;and Sunset shader&quot;. The scene names are those of the Scene context.</extracomment>
-        <translation>基于极光着色器</translation>
-    </message>
-    <message>
-        <source>, Dawn shader</source>
-        <extracomment>Second of the three links, after &quot;Based on Aurora shader&quot;.</extracomment>
-        <translation>、黎明着色器</translation>
-    </message>
-    <message>
-        <source>and Sunset shader</source>
-        <extracomment>Last of the three links, after &quot;, Dawn shader&quot;.</extracomment>
-        <translation>和日落着色器</translation>
-    </message>
-    <message>
         <source>&quot;Only that day dawns to which we are awake.&quot;</source>
         <extracomment>Henry David Thoreau, Walden, &quot;Conclusion&quot;: a published translation where there is one, in the language&apos;s own quotation marks.</extracomment>
         <translation>“只有我们睁开眼睛醒过来的那一天，天才亮了。”</translation>
     </message>
     <message>
         <source>(Henry David Thoreau)</source>
-        <extracomment>The author of the quotation: keep the name as it is.</extracomment>
-        <translation>（Henry David Thoreau）</translation>
+        <extracomment>The author of the quotation as the language&apos;s readers know him, and the translator when the quotation is a published translation.</extracomment>
+        <translation>（亨利·戴维·梭罗，徐迟 译）</translation>
+    </message>
+    <message>
+        <source>Based on &lt;a href=&quot;%1&quot;&gt;Aurora shader&lt;/a&gt;, &lt;a href=&quot;%2&quot;&gt;Dawn shader&lt;/a&gt; and &lt;a href=&quot;%3&quot;&gt;Sunset shader&lt;/a&gt;</source>
+        <extracomment>One line. Keep the three &lt;a href=&quot;%1&quot;&gt;...&lt;/a&gt; links, each around the words naming one shader (%1 Aurora, %2 Dawn, %3 Sunset, names as in the Scene context, quoted the language&apos;s way).</extracomment>
+        <translation>基于&lt;a href=&quot;%1&quot;&gt;“极光”着色器&lt;/a&gt;、&lt;a href=&quot;%2&quot;&gt;“黎明”着色器&lt;/a&gt;和&lt;a href=&quot;%3&quot;&gt;“日落”着色器&lt;/a&gt;</translation>
     </message>
 </context>
 <context>
     <name>QtSettings</name>
-    <message>
-        <source>dddd, d MMMM yyyy</source>
-        <extracomment>The build date&apos;s format (QDate::toString): dddd the day&apos;s name, d the day, MMMM the month&apos;s name, yyyy the year; &apos;quoted&apos; text is kept.</extracomment>
-        <translation>yyyy年M月d日dddd</translation>
-    </message>
     <message>
         <source>Built on %1</source>
         <translation>构建日期：%1</translation>
@@ -61,10 +47,6 @@
         <translation>构建日期：%1（昨天）</translation>
     </message>
     <message>
-        <source>Built on %1, %2 days ago</source>
-        <translation>构建日期：%1（%2 天前）</translation>
-    </message>
-    <message>
         <source>Recommended tune</source>
         <translation>推荐曲目</translation>
     </message>
@@ -74,13 +56,8 @@
     </message>
     <message>
         <source>Running on </source>
-        <extracomment>Followed by the system&apos;s name, as in &quot;Debian GNU/Linux 12 (bookworm)&quot;, then by &quot; using %1 threads.&quot;: the three read as one sentence.</extracomment>
+        <extracomment>Followed by the system&apos;s name, as in &quot;Debian GNU/Linux 12 (bookworm)&quot;, then by &quot; using %n threads.&quot;: the three read as one sentence.</extracomment>
         <translation>运行于 </translation>
-    </message>
-    <message>
-        <source> using %1 threads.</source>
-        <extracomment>Follows &quot;Running on &quot; and the system&apos;s name.</extracomment>
-        <translation>，使用 %1 个线程。</translation>
     </message>
     <message>
         <source>Mode:</source>
@@ -90,6 +67,19 @@
     <message>
         <source>About...</source>
         <translation>关于...</translation>
+    </message>
+    <message numerus="yes">
+        <source>Built on %1, %n days ago</source>
+        <translation>
+            <numerusform>构建日期：%1（%n 天前）</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> using %n threads.</source>
+        <extracomment>Follows &quot;Running on &quot; and the system&apos;s name; %n is the count of threads.</extracomment>
+        <translation>
+            <numerusform>，使用 %n 个线程。</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 // Whatever a settings file holds, reading it never crashes, and a mode
 // written back reads back the same while every other key survives.
 #include "render/scenesettings.h"
+#include "render/scenetable.h"
 
 #include <QSettings>
 #include <QTemporaryDir>
@@ -21,9 +22,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     QStringList keysBefore = QSettings(path, QSettings::IniFormat).allKeys();
     keysBefore.removeAll(QStringLiteral("Mode"));
 
-    const int mode = readSceneMode(path, 2);
+    const int mode = readSceneMode(path, defaultSceneMode);
     writeSceneMode(path, mode ^ 0x5a5a);
-    if (readSceneMode(path, 2) != (mode ^ 0x5a5a))
+    if (readSceneMode(path, defaultSceneMode) != (mode ^ 0x5a5a))
         abort();
     const QStringList keysAfter = QSettings(path, QSettings::IniFormat).allKeys();
     for (const QString &key : keysBefore)

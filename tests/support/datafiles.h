@@ -1,6 +1,8 @@
 #ifndef DATAFILES_H
 #define DATAFILES_H
 
+#include "render/scenetable.h"
+
 #include <QString>
 
 // The files a run keeps in its data folder (render/scenesettings.h): the
@@ -14,7 +16,7 @@ QString settingsFile(const QString &folder);
 QString logFile(const QString &folder);
 
 // The scene a run without Velmora.ini shows.
-constexpr int DefaultMode = 2;
+constexpr int DefaultMode = defaultSceneMode;
 
 // Stands for "no Velmora.ini at all" wherever a test takes a stored mode.
 constexpr int NoSettings = -100;

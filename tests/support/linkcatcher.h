@@ -22,6 +22,10 @@ public:
     // Clicks the middle of a label that shows one link.
     static void click(QLabel *label);
 
+    // Clicks, left to right, the middle of every link the pointer finds
+    // along the label's middle line, as a user reading the line would.
+    static void clickEachLink(QLabel *label);
+
 public slots:
     void open(const QUrl &url);
 

@@ -3,6 +3,7 @@
 // program. "read" prints the mode the program would show; "write N" stores a
 // new choice and prints the file it landed in (nothing when none took it).
 #include "render/scenesettings.h"
+#include "render/scenetable.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
@@ -13,7 +14,7 @@ int main(int argc, char **argv)
     const QStringList arguments = QCoreApplication::arguments();
     QTextStream out(stdout);
     if (arguments.size() == 2 && arguments[1] == QLatin1String("read")) {
-        out << readSceneMode(settingsPathInUse(), 2) << '\n';
+        out << readSceneMode(settingsPathInUse(), defaultSceneMode) << '\n';
         return 0;
     }
     if (arguments.size() == 3 && arguments[1] == QLatin1String("write")) {

@@ -2,20 +2,10 @@
 
 #include "support/polling.h"
 #include "support/programs.h"
+#include "support/unprivileged.h"
 #include "support/virtualdisplay.h"
 
 #include <QFile>
-
-#include <pwd.h>
-
-QStringList commandAsUser(const QString &user, const QStringList &command)
-{
-    const passwd *account = getpwnam(user.toLocal8Bit().constData());
-    const QString group = account ? QString::number(account->pw_gid) : user;
-    return QStringList{QStringLiteral("setpriv"), QStringLiteral("--reuid=") + user, QStringLiteral("--regid=") + group,
-                       QStringLiteral("--clear-groups")}
-           + command;
-}
 
 UserProcess::UserProcess(int storedMode)
 {
@@ -55,12 +45,7 @@ void UserProcess::start(const VirtualDisplay &display, const QStringList &argume
         environment.insert(QStringLiteral("XDG_CONFIG_HOME"), userHome + QStringLiteral("/.config"));
     }
     saver.setProcessEnvironment(environment);
-    saver.setArguments(arguments);
-    if (!userName.isEmpty()) {
-        const QStringList command = commandAsUser(userName, QStringList{program()} + arguments);
-        saver.setProgram(command.first());
-        saver.setArguments(command.mid(1));
-    }
+    runAsUser(saver, userName, program(), arguments);
     saver.start();
     saver.waitForStarted();
 }

@@ -10,11 +10,6 @@
 
 class VirtualDisplay;
 
-// A command that runs `command` as `user`, from root: setpriv replaces
-// itself with the program, so the process id stays the program's own. An
-// unknown user makes setpriv fail.
-QStringList commandAsUser(const QString &user, const QStringList &command);
-
 // The real executable, copied into a folder of its own as a user would
 // install it, and run on a virtual display.
 class UserProcess

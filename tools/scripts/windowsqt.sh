@@ -4,16 +4,23 @@
 # only once its stamp is written: an interrupted build is started afresh.
 # Sourced by build-windows.sh.
 
+source "$(dirname "${BASH_SOURCE[0]}")/aptsources.sh"
+
 WINDOWS_QT_SOURCE_PACKAGE=qtbase-opensource-src
 WINDOWS_QT_CACHE="${XDG_CACHE_HOME:-$HOME/.cache}/velmora7"
 # Only what the program uses: core, gui, widgets, the Windows platform plugin
 # and styles. No tablet support: Debian's repack drops the header it needs.
+# The modules and widgets the program never touches are switched off, which
+# shortens the one long build; the host tools (moc, rcc, uic) are built once,
+# for the build machine.
 WINDOWS_QT_OPTIONS=(-release -static -static-runtime -optimize-size -opengl desktop
     -nomake examples -nomake tests -no-dbus -no-icu -no-openssl -qt-zlib -qt-libpng
     -no-libjpeg -no-gif -no-ico -qt-pcre -qt-freetype -qt-harfbuzz
     -no-sql-sqlite -no-sql-odbc -no-feature-sql -no-feature-network -no-feature-xml
     -no-feature-concurrent -no-feature-testlib -no-feature-printer -no-feature-vulkan
-    -no-feature-tabletevent -no-direct2d -make libs -make tools)
+    -no-feature-tabletevent -no-direct2d -no-feature-pdf -no-feature-textodfwriter
+    -no-feature-sessionmanager -no-feature-systemtrayicon -no-feature-colordialog
+    -no-feature-fontdialog -no-feature-wizard -no-feature-undocommand -make libs)
 
 # A folder of x86_64-w64-mingw32-* links to the posix thread model
 # compilers, so Qt's CROSS_COMPILE prefix finds them without changing the
@@ -31,14 +38,19 @@ windows_toolchain_prefix() {
     echo "$bin/x86_64-w64-mingw32-"
 }
 
-# Debian's source packages come through a private apt configuration: the
-# system's own sources stay as they are.
+# Debian's source packages come through a private apt configuration made
+# from the system's own archives (tools/scripts/aptsources.sh); the system's
+# own sources stay as they are. Its lists are fetched again whenever the
+# system's archives change.
 private_apt() {
     local apt="$WINDOWS_QT_CACHE/apt"
-    if [ ! -d "$apt/lists" ]; then
+    local entries
+    entries=$(system_source_entries)
+    [ -n "$entries" ] || { echo "The system's apt configuration names no Debian archive" >&2; return 1; }
+    if [ "$entries" != "$(cat "$apt/sources.list.d/system-src.list" 2>/dev/null)" ]; then
+        rm -rf "$apt"
         mkdir -p "$apt/sources.list.d" "$apt/lists/partial"
-        echo "deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] http://deb.debian.org/debian bookworm main" \
-            > "$apt/sources.list.d/bookworm-src.list"
+        echo "$entries" > "$apt/sources.list.d/system-src.list"
     fi
     local options=(-o "Dir::Etc::SourceList=/dev/null" -o "Dir::Etc::SourceParts=$apt/sources.list.d"
                    -o "Dir::State::Lists=$apt/lists")
@@ -46,23 +58,36 @@ private_apt() {
     "$1" "${options[@]}" "${@:2}"
 }
 
-# Downloads and unpacks a Debian source package into ./source.
+# Downloads and unpacks a Debian source package (name=version) into ./source.
 fetch_debian_source() {
     private_apt apt-get source --download-only "$1"
-    dpkg-source --no-check -x "$1"_*.dsc source
+    dpkg-source --no-check -x "${1%%=*}"_*.dsc source
 }
 
+# The Qt source of the host's own Qt tools (lrelease, Qt's translations)
+# when the archives still have it, else the newest they offer.
+windows_qt_version() {
+    local host available
+    host=$(dpkg-query -W -f='${Version}' qtbase5-dev 2>/dev/null || true)
+    available=$(private_apt apt-cache showsrc "$WINDOWS_QT_SOURCE_PACKAGE" | awk '/^Version:/ {print $2}')
+    if [ -n "$host" ] && grep -qxF "$host" <<<"$available"; then
+        echo "$host"
+    else
+        sort -V <<<"$available" | tail -n 1
+    fi
+}
+
+# The cache's name for a Qt version built with these options.
 windows_qt_key() {
-    local version
-    version=$(private_apt apt-cache showsrc "$WINDOWS_QT_SOURCE_PACKAGE" | awk '/^Version:/ {print $2; exit}')
-    [ -n "$version" ] || { echo "Debian's Qt source is not available" >&2; return 1; }
-    echo "qt-${version}-$(printf '%s\n' "${WINDOWS_QT_OPTIONS[@]}" | sha1sum | cut -c1-10)"
+    echo "qt-$1-$(printf '%s\n' "${WINDOWS_QT_OPTIONS[@]}" | sha1sum | cut -c1-10)"
 }
 
 # Builds the static Qt when the cache has none; prints its folder.
 ensure_windows_qt() {
-    local key
-    key=$(windows_qt_key) || return 1
+    local version key
+    version=$(windows_qt_version)
+    [ -n "$version" ] || { echo "Debian's Qt source ($WINDOWS_QT_SOURCE_PACKAGE) is not available" >&2; return 1; }
+    key=$(windows_qt_key "$version")
     local prefix="$WINDOWS_QT_CACHE/$key"
     if [ -f "$prefix/.complete" ]; then
         echo "$prefix"
@@ -76,7 +101,7 @@ ensure_windows_qt() {
     echo "Building Qt for Windows into $prefix (about 40 minutes on two cores)" >&2
     (
         cd "$work"
-        fetch_debian_source "$WINDOWS_QT_SOURCE_PACKAGE" >&2
+        fetch_debian_source "$WINDOWS_QT_SOURCE_PACKAGE=$version" >&2
         # Unused functions and data drop out at the program's link.
         printf '%s\n' 'QMAKE_CFLAGS += -ffunction-sections -fdata-sections' \
             'QMAKE_CXXFLAGS += -ffunction-sections -fdata-sections' >> source/mkspecs/win32-g++/qmake.conf
