@@ -1,5 +1,6 @@
 #include "render/qtvelmora.h"
 
+#include "render/openglsupport.h"
 #include "render/qvgeometryrectangle.h"
 #include "render/scenepipeline.h"
 #include "render/scenesettings.h"
@@ -7,6 +8,9 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QElapsedTimer>
+#include <QEvent>
+#include <QLayout>
+#include <QWindow>
 #include <QOpenGLShaderProgram>
 #include <QOpenGLTexture>
 
@@ -30,10 +34,30 @@ void release(T *&field)
     field = nullptr;
 }
 
+QWidget *newWhiteWidget(QWidget *parent, Qt::WindowFlags flags)
+{
+    QWidget *widget = new QWidget(parent, flags);
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+    return widget;
+}
+
+bool isInput(QEvent::Type type)
+{
+    return type == QEvent::KeyPress || type == QEvent::KeyRelease || type == QEvent::MouseButtonPress
+        || type == QEvent::MouseButtonRelease || type == QEvent::MouseButtonDblClick || type == QEvent::MouseMove
+        || type == QEvent::Wheel;
+}
+
 } // namespace
 
+// Where the scenes cannot be drawn, a child renderer's stand-in takes its
+// place under the parent: the renderer itself has none, as an OpenGL widget
+// anywhere in a window has the whole window drawn with OpenGL.
 QtVelmora::QtVelmora(QWidget *parent)
-    : QOpenGLWidget(parent)
+    : QOpenGLWidget(OpenGLSupport::shortfall().isEmpty() ? parent : nullptr)
     , settingsPath(settingsPathInUse())
     , logPath(QCoreApplication::applicationDirPath() + QStringLiteral("/Velmora.log"))
     , currentMode(2)
@@ -41,11 +65,26 @@ QtVelmora::QtVelmora(QWidget *parent)
     , geometry(nullptr)
     , program(nullptr)
     , texture(nullptr)
+    , standIn(nullptr)
 {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     replace(clock, new QElapsedTimer);
     replace(geometry, new QvGeometryRectangle(this));
     loadSettings();
+    const QString shortfall = OpenGLSupport::shortfall();
+    if (shortfall.isEmpty())
+        return;
+    writeFailureLog(shortfall);
+    if (!parent) {
+        standIn = newWhiteWidget(this, Qt::Window);
+        standIn->installEventFilter(this);
+        return;
+    }
+    standIn = newWhiteWidget(parent, Qt::Widget);
+    standIn->setMinimumSize(sizeHint());
+    standIn->setSizePolicy(sizePolicy());
+    // The parent owns the renderer through its stand-in.
+    connect(standIn, &QObject::destroyed, this, [this] { delete this; });
 }
 
 QtVelmora::~QtVelmora()
@@ -135,6 +174,8 @@ void QtVelmora::setUniforms()
 
 void QtVelmora::loadScene()
 {
+    if (!OpenGLSupport::shortfall().isEmpty())
+        return;
     makeCurrent();
 
     replace(texture, ScenePipeline::newTexture(currentMode));
@@ -171,4 +212,72 @@ QSize QtVelmora::minimumSizeHint() const
 QSize QtVelmora::sizeHint() const
 {
     return minimumSizeHint() * 2.0;
+}
+
+QWidget *QtVelmora::shownWidget()
+{
+    if (!standIn)
+        return this;
+    // Flags set on a window that already has its native window would make
+    // a new one, losing where it was placed.
+    if (standIn->isWindow() && !standIn->testAttribute(Qt::WA_WState_Created))
+        standIn->setWindowFlags(windowFlags());
+    return standIn;
+}
+
+QImage QtVelmora::frame()
+{
+    return standIn ? standIn->grab().toImage() : grabFramebuffer();
+}
+
+// Shown, this widget would draw with OpenGL, and so would the whole window
+// it is composed into: its stand-in is shown instead.
+void QtVelmora::setVisible(bool visible)
+{
+    if (OpenGLSupport::shortfall().isEmpty()) {
+        QOpenGLWidget::setVisible(visible);
+        return;
+    }
+    if (visible)
+        showStandIn();
+    else
+        standIn->setVisible(false);
+}
+
+void QtVelmora::showStandIn()
+{
+    if (standIn->isVisible())
+        return;
+    if (standIn->isWindow()) {
+        shownWidget();
+        standIn->setCursor(cursor());
+        standIn->setFocusPolicy(Qt::StrongFocus);
+        standIn->setMouseTracking(hasMouseTracking());
+        standIn->setGeometry(QWidget::geometry());
+        if (windowHandle()) {
+            standIn->winId();
+            standIn->windowHandle()->setScreen(windowHandle()->screen());
+        }
+        standIn->setWindowState(windowState());
+    }
+    standIn->setVisible(true);
+    // As showFullScreen() activates the window it shows.
+    if (windowState() & Qt::WindowFullScreen)
+        standIn->activateWindow();
+}
+
+// The user's input and the show reach this widget as if it were on screen.
+bool QtVelmora::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == standIn && (isInput(event->type()) || event->type() == QEvent::Show))
+        QCoreApplication::sendEvent(this, event);
+    return QOpenGLWidget::eventFilter(watched, event);
+}
+
+bool QtVelmora::event(QEvent *event)
+{
+    // The OpenGL widget would create its context on a show.
+    if (!OpenGLSupport::shortfall().isEmpty())
+        return QWidget::event(event);
+    return QOpenGLWidget::event(event);
 }

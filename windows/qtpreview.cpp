@@ -17,7 +17,7 @@ QtPreview::QtPreview(const QString &text, QWidget *parent)
     , hostWindow(hostwindow::Handle(text.toLongLong(nullptr, 10)))
 {
     setWindowFlags(Qt::FramelessWindowHint);
-    hostwindow::setParent(hostwindow::Handle(winId()), hostWindow);
+    hostwindow::setParent(hostwindow::Handle(shownWidget()->winId()), hostWindow);
     const hostwindow::ClientSize client = hostwindow::clientSize(hostWindow);
     move(0, 0);
     // A host whose size cannot be read gets the scene at its usual size. The
