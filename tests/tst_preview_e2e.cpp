@@ -1,6 +1,7 @@
 #include "render/qvoffscreenscene.h"
 #include "render/scenetable.h"
 #include "support/frames.h"
+#include "support/oldopengl.h"
 #include "support/polling.h"
 #include "support/previewhost.h"
 #include "support/userprocess.h"
@@ -71,6 +72,7 @@ private slots:
     void drawsTheChosenSceneInsideTheHost();
     void ignoresInputAndEndsWhenTheHostGoes();
     void endsWithoutAHostWindow();
+    void isWhiteWithoutAUsableOpenGLAndEndsWithItsHost();
     void runsInAHostThatExportsItsWindow();
 };
 
@@ -137,6 +139,20 @@ void TestPreviewEndToEnd::endsWithoutAHostWindow()
     UserProcess saver;
     saver.start(display, {QStringLiteral("/p"), gone.window()});
     QVERIFY(saver.endsCleanly(20000));
+}
+
+void TestPreviewEndToEnd::isWhiteWithoutAUsableOpenGLAndEndsWithItsHost()
+{
+    VirtualDisplay display;
+    QVERIFY(display.isRunning());
+    PreviewHost host(display.environment(), hostSize);
+    UserProcess saver;
+    saver.setEnvironment(oldOpenGL());
+    saver.start(display, {QStringLiteral("/p"), host.window()});
+    QVERIFY(waitForPreviewInside(host));
+    QVERIFY(isPlain(waitForPicture(host), qRgb(255, 255, 255)));
+    QVERIFY(host.destroyWindow());
+    QVERIFY(saver.endsCleanly(5000));
 }
 
 // Beyond the control panel: any X program can lend its window, here the way

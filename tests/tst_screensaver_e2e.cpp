@@ -1,6 +1,8 @@
 #include "render/scenetable.h"
 #include "support/datafiles.h"
+#include "support/files.h"
 #include "support/frames.h"
+#include "support/oldopengl.h"
 #include "support/polling.h"
 #include "support/testscenes.h"
 #include "support/userprocess.h"
@@ -69,6 +71,7 @@ private slots:
     void endingInputEndsItAndLeavesTheFolderAsItWas();
     void elevenMovesOverEachOfTwoWindowsDoNotEndIt();
     void aSceneThatFailsShowsWhiteAndStillEnds();
+    void withoutAUsableOpenGLItShowsWhiteTellsWhyAndStillEnds();
 };
 
 void TestScreensaverEndToEnd::everySceneCoversEveryScreen_data()
@@ -180,6 +183,26 @@ void TestScreensaverEndToEnd::aSceneThatFailsShowsWhiteAndStillEnds()
     QFile log(logFile(saver.folder()));
     QVERIFY(log.exists());
     QCOMPARE(log.size(), 0);
+
+    display.xdotool({QStringLiteral("key"), QStringLiteral("q")});
+    QVERIFY(saver.endsCleanly(5000));
+}
+
+void TestScreensaverEndToEnd::withoutAUsableOpenGLItShowsWhiteTellsWhyAndStillEnds()
+{
+    VirtualDisplay display(oneScreen);
+    UserProcess saver;
+    saver.setEnvironment(oldOpenGL());
+    QCOMPARE(startSaver(saver, display, 1).size(), 1);
+
+    const QImage frame = saver.copiedFrame(display);
+    QCOMPARE(frame.size(), QSize(800, 600));
+    QVERIFY(isPlain(frame, qRgb(255, 255, 255)));
+    const QString log = QString::fromUtf8(readFile(logFile(saver.folder())));
+    qInfo().noquote() << log;
+    QVERIFY2(log.contains(QStringLiteral("Found: OpenGL 1.1")), qPrintable(log));
+    QVERIFY(log.contains(QStringLiteral("Needed: OpenGL 2.0")));
+    QVERIFY(log.contains(QStringLiteral("OpenGL 3 support")));
 
     display.xdotool({QStringLiteral("key"), QStringLiteral("q")});
     QVERIFY(saver.endsCleanly(5000));

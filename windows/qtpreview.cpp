@@ -17,6 +17,8 @@ QtPreview::QtPreview(const QString &text, QWidget *parent)
     , hostWindow(hostwindow::Handle(text.toLongLong(nullptr, 10)))
 {
     setWindowFlags(Qt::FramelessWindowHint);
+    // The host's window keeps the activation and the keyboard.
+    setAttribute(Qt::WA_ShowWithoutActivating);
     hostwindow::setParent(hostwindow::Handle(shownWidget()->winId()), hostWindow);
     const hostwindow::ClientSize client = hostwindow::clientSize(hostWindow);
     move(0, 0);
