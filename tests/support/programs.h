@@ -15,6 +15,15 @@ QString iconTool();     // velmora-icon
 QString shaderTablesTool(); // velmora-shadertables
 QString settingsProbe(); // velmora-settingsprobe, the settings steps alone
 
+// The Windows side, run under Wine.
+QString windowsProgram();  // Velmora7.scr, from the windows preset's build
+QString windowsPackage();  // Velmora7-<version>-win64.zip beside it
+QString winTool();         // velmora-wintool.exe: a host window, the clipboard
+QString hostWindowCheck(); // velmora-hostwindowcheck.exe
+
+// The version the build gives the program, from its project.
+QString version();
+
 } // namespace programs
 
 // A file of the source tree, by its path relative to the tree's root.

@@ -12,7 +12,7 @@ FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 # The Windows program: MinGW-w64 with the posix thread model, the tools to
 # fetch and unpack Debian's Qt source, and Wine to run the result.
 WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
-                  dpkg-dev perl python3 qttranslations5-l10n wine64 osslsigncode)
+                  dpkg-dev perl python3 qttranslations5-l10n wine64 osslsigncode openssl)
 
 ensure_packages() {
     local missing=()
