@@ -253,6 +253,7 @@ void QtVelmora::showStandIn()
         standIn->setCursor(cursor());
         standIn->setFocusPolicy(Qt::StrongFocus);
         standIn->setMouseTracking(hasMouseTracking());
+        standIn->setAttribute(Qt::WA_ShowWithoutActivating, testAttribute(Qt::WA_ShowWithoutActivating));
         standIn->setGeometry(QWidget::geometry());
         if (windowHandle()) {
             standIn->winId();

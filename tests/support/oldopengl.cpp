@@ -6,7 +6,6 @@ QProcessEnvironment oldOpenGL()
     variables.insert(QStringLiteral("MESA_GL_VERSION_OVERRIDE"), QStringLiteral("1.1"));
     variables.insert(QStringLiteral("MESA_GLSL_VERSION_OVERRIDE"), QStringLiteral("110"));
     variables.insert(QStringLiteral("MESA_EXTENSION_OVERRIDE"),
-                     QStringLiteral("-GL_ARB_framebuffer_object -GL_ARB_vertex_shader -GL_ARB_fragment_shader "
-                                    "-GL_ARB_shader_objects -GL_ARB_shading_language_100"));
+                     QStringLiteral("-GL_ARB_framebuffer_object -GL_ARB_vertex_shader -GL_ARB_fragment_shader"));
     return variables;
 }
