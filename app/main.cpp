@@ -67,8 +67,8 @@ int runAlone(QWidget *window, quint64 owner = 0)
     window->show();
     // Windows' Screen Saver Settings names itself after /c:; its dialog owns
     // the settings as every screensaver's.
-    if (owner)
-        hostwindow::setOwner(hostwindow::Handle(window->winId()), hostwindow::Handle(owner));
+    if (owner && hostwindow::setOwner(hostwindow::Handle(window->winId()), hostwindow::Handle(owner)))
+        window->activateWindow();
     const int result = QApplication::exec();
     delete window;
     return result;

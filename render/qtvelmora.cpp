@@ -75,8 +75,10 @@ QtVelmora::QtVelmora(QWidget *parent)
     if (shortfall.isEmpty())
         return;
     writeFailureLog(shortfall);
+    // A window's stand-in is a window of its own, not one owned by this
+    // hidden one: Windows would not activate it.
     if (!parent) {
-        standIn = newWhiteWidget(this, Qt::Window);
+        standIn = newWhiteWidget(nullptr, Qt::Window);
         standIn->installEventFilter(this);
         return;
     }
@@ -89,6 +91,8 @@ QtVelmora::QtVelmora(QWidget *parent)
 
 QtVelmora::~QtVelmora()
 {
+    if (standIn && !standIn->parent())
+        delete standIn;
     // The GL objects go while their own context is current.
     makeCurrent();
     release(texture);
@@ -262,9 +266,10 @@ void QtVelmora::showStandIn()
         standIn->setWindowState(windowState());
     }
     standIn->setVisible(true);
-    // As showFullScreen() activates the window it shows.
+    // As showFullScreen() activates the window it shows; queued, as it
+    // goes on to activate this hidden widget's window.
     if (windowState() & Qt::WindowFullScreen)
-        standIn->activateWindow();
+        QMetaObject::invokeMethod(standIn, &QWidget::activateWindow, Qt::QueuedConnection);
 }
 
 // The user's input and the show reach this widget as if it were on screen.
@@ -273,6 +278,16 @@ bool QtVelmora::eventFilter(QObject *watched, QEvent *event)
     if (watched == standIn && (isInput(event->type()) || event->type() == QEvent::Show))
         QCoreApplication::sendEvent(this, event);
     return QOpenGLWidget::eventFilter(watched, event);
+}
+
+// On Windows a window with its native window gets its resizes at once, shown
+// or not, and the OpenGL widget creates its context on any of them.
+void QtVelmora::resizeEvent(QResizeEvent *event)
+{
+    if (OpenGLSupport::shortfall().isEmpty())
+        QOpenGLWidget::resizeEvent(event);
+    else
+        QWidget::resizeEvent(event);
 }
 
 bool QtVelmora::event(QEvent *event)

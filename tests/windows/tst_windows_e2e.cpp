@@ -29,8 +29,9 @@
 // from velmora-wintool, a small Win32 program of the tests' own.
 namespace {
 
-// Large enough for the settings dialog at twice its size.
-const QSize screenSize(1024, 768);
+// Large enough for the settings dialog at twice its size: Qt gives a new
+// window at most two thirds of the screen.
+const QSize screenSize(1280, 1080);
 const QSize paneSize(320, 200);
 const QRgb white = qRgb(255, 255, 255);
 constexpr unsigned long long childStyle = 0x40000000;  // WS_CHILD
@@ -690,12 +691,20 @@ void TestWindows::withoutAUsableOpenGLEveryModeStillServes()
 {
     const Installation installed;
     QVERIFY(installed.isReady());
+    // Wine builds Direct3D on the same OpenGL, and Qt's start-up look at
+    // Direct3D would crash it on Mesa's made-up OpenGL 1.1; Windows' own
+    // Direct3D has nothing to do with its OpenGL.
+    QProcessEnvironment oldOpenGLOnly = oldOpenGL();
+    oldOpenGLOnly.insert(QStringLiteral("WINEDLLOVERRIDES"), QStringLiteral("mscoree,mshtml,d3d9="));
     {
-        WineProcess saver(user, installed.program(), {QStringLiteral("/s")}, oldOpenGL());
+        WineProcess saver(user, installed.program(), {QStringLiteral("/s")}, oldOpenGLOnly);
         const QImage screen = waitForScreen([](const QImage &screen) { return isPlain(screen, white); });
         QVERIFY2(isPlain(screen, white), qPrintable(saver.status()));
         QTest::qWait(1000);
         QVERIFY2(saver.isRunning(), qPrintable(saver.status()));
+        // Without a window manager Wine gives the white window the keyboard
+        // once the pointer has moved over it.
+        moveTo(screenSize.width() / 2, screenSize.height() / 2);
         xdotool({QStringLiteral("key"), QStringLiteral("a")});
         QVERIFY2(saver.endsCleanly(20000), qPrintable(saver.status()));
     }
@@ -703,7 +712,7 @@ void TestWindows::withoutAUsableOpenGLEveryModeStillServes()
     qInfo().noquote() << "Velmora.log:" << log;
     QVERIFY2(log.contains(QStringLiteral("Found: OpenGL 1.1")), qPrintable(log));
     {
-        WineProcess settings(user, installed.program(), {QStringLiteral("/c")}, oldOpenGL());
+        WineProcess settings(user, installed.program(), {QStringLiteral("/c")}, oldOpenGLOnly);
         const WindowsWindow dialog = windowTitled(user, QStringLiteral("Settings"));
         QVERIFY2(!dialog.handle.isEmpty(), qPrintable(settings.status()));
         QTest::qWait(1000);
@@ -713,7 +722,7 @@ void TestWindows::withoutAUsableOpenGLEveryModeStillServes()
         QCOMPARE(storedMode(installed.path()), DefaultMode - 1);
     }
     WineHost host(user, paneSize);
-    WineProcess preview(user, installed.program(), {QStringLiteral("/p"), host.pane()}, oldOpenGL());
+    WineProcess preview(user, installed.program(), {QStringLiteral("/p"), host.pane()}, oldOpenGLOnly);
     QVERIFY(pollUntil([&] { return host.child().startsWith(QStringLiteral("0 0 ")); }, 60000, 250));
     QVERIFY(host.destroyWindow());
     QVERIFY2(preview.endsCleanly(5000), qPrintable(preview.status()));
