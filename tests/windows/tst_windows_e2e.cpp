@@ -634,6 +634,9 @@ void TestWindows::settingsAreOwnedByTheWindowAfterC()
     } else {
         QCOMPARE(dialog.owner, QStringLiteral("0"));
     }
+    // Without a window manager Wine gives an owned window the keyboard once
+    // the pointer has moved over it.
+    moveTo(dialog.frame.center().x(), dialog.frame.center().y());
     xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
     QVERIFY2(settings.endsCleanly(20000), qPrintable(settings.status()));
 }
