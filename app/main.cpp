@@ -2,6 +2,7 @@
 #include "app/startmode.h"
 #include "app/translations.h"
 #include "dialogs/qtsettings.h"
+#include "platform/hostwindow.h"
 #include "render/scenetable.h"
 #include "windows/qthosted.h"
 #include "windows/qtmain.h"
@@ -18,9 +19,12 @@
 #include <QWindow>
 #include <QSharedPointer>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
+
+using Windows = QList<QSharedPointer<QtMain>>;
 
 // The scene a --scene value asks for; -1 for the settings file's, after a
 // word on what went wrong.
@@ -47,28 +51,57 @@ void showScene(QtVelmora *window, int mode)
         window->setMode(mode);
 }
 
-// Every window gets its screen and the screen's geometry before any is
-// shown: without a window manager, showFullScreen() alone would not size
-// them, and screens that each start at the origin (separate X screens) or
-// scale differently tell their windows apart only by the screen itself.
-void showOnEveryScreen(QList<QSharedPointer<QtMain>> &windows, int mode)
+// A window for the screen, given the screen and the screen's geometry
+// before it is shown: without a window manager, showFullScreen() alone
+// would not size it, and screens that each start at the origin (separate X
+// screens) or scale differently tell their windows apart only by the screen
+// itself. It follows the screen's geometry from then on.
+QtMain *addWindow(Windows &windows, QScreen *screen, int mode)
 {
-    for (QScreen *screen : QGuiApplication::screens()) {
-        windows.append(QSharedPointer<QtMain>(new QtMain(nullptr)));
-        showScene(windows.last().get(), mode);
-        windows.last()->winId();
-        windows.last()->windowHandle()->setScreen(screen);
-        windows.last()->setGeometry(screen->geometry());
-    }
+    QtMain *window = new QtMain(nullptr);
+    windows.append(QSharedPointer<QtMain>(window));
+    showScene(window, mode);
+    window->winId();
+    window->windowHandle()->setScreen(screen);
+    window->setGeometry(screen->geometry());
+    QObject::connect(screen, &QScreen::geometryChanged, window,
+                     [window](const QRect &geometry) { window->shownWidget()->setGeometry(geometry); });
+    return window;
+}
+
+// Every window exists before any is shown.
+void showOnEveryScreen(Windows &windows, int mode)
+{
+    for (QScreen *screen : QGuiApplication::screens())
+        addWindow(windows, screen, mode);
     for (const QSharedPointer<QtMain> &window : windows)
         window->showFullScreen();
 }
 
+// Screens that come while the saver runs get a window at once; a screen
+// that goes takes its window with it. `context` ends the following.
+void followScreens(Windows &windows, int mode, QObject *context)
+{
+    QObject::connect(qApp, &QGuiApplication::screenAdded, context,
+                     [&windows, mode](QScreen *screen) { addWindow(windows, screen, mode)->showFullScreen(); });
+    QObject::connect(qApp, &QGuiApplication::screenRemoved, context, [&windows](QScreen *screen) {
+        windows.erase(std::remove_if(windows.begin(), windows.end(),
+                                     [screen](const QSharedPointer<QtMain> &window) {
+                                         return window->windowHandle()->screen() == screen;
+                                     }),
+                      windows.end());
+    });
+}
+
 // A single window of the entry's own: shown, kept through the event loop
 // and deleted once the loop has returned.
-int runAlone(QWidget *window)
+int runAlone(QWidget *window, quint64 owner = 0)
 {
     window->show();
+    // Windows' Screen Saver Settings names itself after /c:; its dialog owns
+    // the settings as every screensaver's.
+    if (owner && hostwindow::setOwner(hostwindow::Handle(window->winId()), hostwindow::Handle(owner)))
+        window->activateWindow();
     const int result = QApplication::exec();
     delete window;
     return result;
@@ -91,16 +124,19 @@ void quitOnTerminationSignals()
 
 } // namespace
 
-// Locals go in reverse order of declaration: the full-screen windows, then
-// the arguments, the translations and the application object.
+// Locals go in reverse order of declaration: the following of screens, the
+// full-screen windows, then the arguments, the translations and the
+// application object.
 int main(int argc, char **argv)
 {
+    applyStartUpSettings();
     QApplication application(argc, argv);
     applyApplicationSettings();
     const Translations translations(QLocale::system().uiLanguages());
     const QStringList arguments = QCoreApplication::arguments();
     const StartRequest request = startRequestFor(arguments, qEnvironmentVariable("XSCREENSAVER_WINDOW"));
-    QList<QSharedPointer<QtMain>> windows;
+    Windows windows;
+    QObject screens;
 
     if (request.mode != StartMode::Settings)
         quitOnTerminationSignals();
@@ -111,6 +147,7 @@ int main(int argc, char **argv)
         // With no screen nothing could ever end the run.
         if (windows.isEmpty())
             return 0;
+        followScreens(windows, scene, &screens);
         break;
     case StartMode::Preview:
         return runInHost(new QtPreview(request.window, nullptr), scene);
@@ -119,7 +156,7 @@ int main(int argc, char **argv)
     case StartMode::Settings:
         // Deleting the dialog stores the chosen scene, before the
         // application object goes.
-        return runAlone(new QtSettings(nullptr));
+        return runAlone(new QtSettings(nullptr), settingsOwnerFor(arguments));
     }
     return QApplication::exec();
 }

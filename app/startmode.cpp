@@ -82,3 +82,13 @@ StartRequest startRequestFor(const QStringList &arguments, const QString &screen
 #endif
     return request;
 }
+
+quint64 settingsOwnerFor(const QStringList &arguments)
+{
+    if (startModeFor(arguments) != StartMode::Settings || arguments.size() < 2)
+        return 0;
+    const QString &first = arguments.at(1);
+    if (first.size() < 4 || first.at(1).toLower() != QLatin1Char('c') || first.at(2) != QLatin1Char(':'))
+        return 0;
+    return first.mid(3).toULongLong(nullptr, 10);
+}

@@ -29,4 +29,8 @@ struct StartRequest
 // What remains goes by the rule above.
 StartRequest startRequestFor(const QStringList &arguments, const QString &screensaverWindow);
 
+// The window that asked for the settings, as Windows names it after /c:
+// (its handle in decimal); 0 when there is none.
+quint64 settingsOwnerFor(const QStringList &arguments);
+
 #endif // STARTMODE_H

@@ -64,7 +64,7 @@ QtSettings::QtSettings(QWidget *parent)
     QGridLayout *groupLayout = new QGridLayout(group);
     groupLayout->addWidget(built, 0, 0, 1, 2);
     groupLayout->addWidget(system, 1, 0, 1, 2);
-    groupLayout->addWidget(preview, 2, 0, 1, 2);
+    groupLayout->addWidget(preview->shownWidget(), 2, 0, 1, 2);
     groupLayout->addWidget(modeLabel, 3, 0);
     groupLayout->addWidget(modeBox, 3, 1);
 

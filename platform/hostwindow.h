@@ -3,7 +3,7 @@
 
 // The few native window operations the preview needs on the host's window,
 // with the meaning of the Win32 functions SetParent, GetClientRect and
-// IsWindow. Win32 and X11 (xcb) implement them; the header stays free of Qt
+// IsWindow, and the settings dialog on the window that started it. Win32 and X11 (xcb) implement them; the header stays free of Qt
 // and of any platform header so that both back ends and their checks share it.
 
 #include <cstdint>
@@ -20,8 +20,15 @@ struct ClientSize
     bool valid = false; // false when the window's size could not be read
 };
 
-// Makes `child` a child window of `parent`, at the parent's client origin.
+// Makes the top-level window `child` a child window of `parent`, at the
+// parent's client origin: clipped to it, moving with it, never activated
+// in its place.
 void setParent(Handle child, Handle parent);
+
+// Makes `owner` the owner of the top-level window `window`, centred on it:
+// the window stays above its owner and has no task bar entry of its own.
+// False, and nothing changes, when `owner` names no window.
+bool setOwner(Handle window, Handle owner);
 
 // The size of the window's client area.
 ClientSize clientSize(Handle window);

@@ -20,9 +20,37 @@ bool takesHexadecimalHandles()
 
 void setParent(Handle child, Handle parent)
 {
-    SetParent(toHwnd(child), toHwnd(parent));
-    // SetParent keeps the old screen position, now read inside the parent.
-    SetWindowPos(toHwnd(child), nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    const HWND window = toHwnd(child);
+    const HWND pane = toHwnd(parent);
+    // A top-level window made a child must become one in its style as well,
+    // or it keeps taking activation and drawing outside the pane.
+    const LONG_PTR style = GetWindowLongPtrW(window, GWL_STYLE);
+    SetWindowLongPtrW(window, GWL_STYLE, (style & ~LONG_PTR(WS_POPUP | WS_CAPTION | WS_THICKFRAME)) | WS_CHILD);
+    SetParent(window, pane);
+    // The keyboard cues follow the new parent's.
+    const LRESULT cues = SendMessageW(pane, WM_QUERYUISTATE, 0, 0);
+    SendMessageW(window, WM_UPDATEUISTATE, MAKEWPARAM(UIS_SET, cues & (UISF_HIDEACCEL | UISF_HIDEFOCUS)), 0);
+    SendMessageW(window, WM_UPDATEUISTATE, MAKEWPARAM(UIS_CLEAR, ~cues & (UISF_HIDEACCEL | UISF_HIDEFOCUS)), 0);
+    // SetParent keeps the old screen position, now read inside the parent;
+    // the frame is recomputed for the new style.
+    SetWindowPos(window, nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+}
+
+bool setOwner(Handle window, Handle owner)
+{
+    const HWND dialog = toHwnd(window);
+    const HWND ownerWindow = toHwnd(owner);
+    RECT ownerFrame;
+    RECT frame;
+    if (!owner || !IsWindow(ownerWindow) || !GetWindowRect(ownerWindow, &ownerFrame) || !GetWindowRect(dialog, &frame))
+        return false;
+    SetWindowLongPtrW(dialog, GWLP_HWNDPARENT, LONG_PTR(ownerWindow));
+    const LONG width = frame.right - frame.left;
+    const LONG height = frame.bottom - frame.top;
+    SetWindowPos(dialog, nullptr, (ownerFrame.left + ownerFrame.right - width) / 2,
+                 (ownerFrame.top + ownerFrame.bottom - height) / 2, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    return true;
 }
 
 ClientSize clientSize(Handle window)

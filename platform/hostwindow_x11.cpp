@@ -60,6 +60,31 @@ void setParent(Handle child, Handle parent)
     std::free(xcb_request_check(display, cookie));
 }
 
+bool setOwner(Handle window, Handle owner)
+{
+    xcb_connection_t *display = connection();
+    const auto ownerGeometry = query(owner, &xcb_get_geometry, &xcb_get_geometry_reply);
+    const auto geometry = query(window, &xcb_get_geometry, &xcb_get_geometry_reply);
+    if (!display || !ownerGeometry || !geometry)
+        return false;
+    const xcb_window_t ownerId = xcb_window_t(owner);
+    // The owner's place on the screen, whatever its parent.
+    const std::unique_ptr<xcb_translate_coordinates_reply_t, decltype(&std::free)> corner(
+        xcb_translate_coordinates_reply(
+            display, xcb_translate_coordinates(display, ownerId, ownerGeometry->root, 0, 0), nullptr),
+        &std::free);
+    if (!corner)
+        return false;
+    // What a window manager reads as the dialog's owner.
+    xcb_change_property(display, XCB_PROP_MODE_REPLACE, xcb_window_t(window), XCB_ATOM_WM_TRANSIENT_FOR,
+                        XCB_ATOM_WINDOW, 32, 1, &ownerId);
+    const uint32_t place[] = {uint32_t(corner->dst_x + (ownerGeometry->width - geometry->width) / 2),
+                              uint32_t(corner->dst_y + (ownerGeometry->height - geometry->height) / 2)};
+    xcb_configure_window(display, xcb_window_t(window), XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, place);
+    xcb_flush(display);
+    return true;
+}
+
 ClientSize clientSize(Handle window)
 {
     const auto geometry = query(window, &xcb_get_geometry, &xcb_get_geometry_reply);

@@ -8,7 +8,7 @@
 
 namespace {
 
-const QString windowsIcon = QStringLiteral("packaging/windows/velmora.ico");
+const QString windowsIcon = QStringLiteral("resources/velmora.ico");
 const QString largestIcon = QStringLiteral("resources/icons/velmora-256.png");
 
 } // namespace

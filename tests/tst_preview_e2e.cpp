@@ -2,6 +2,7 @@
 #include "support/datafiles.h"
 #include "support/frames.h"
 #include "support/landmarks.h"
+#include "support/oldopengl.h"
 #include "support/polling.h"
 #include "support/previewhost.h"
 #include "support/userprocess.h"
@@ -52,6 +53,7 @@ private slots:
     void drawsTheChosenSceneInsideTheHost();
     void ignoresInputAndEndsWhenTheHostGoes();
     void endsWithoutAHostWindow();
+    void isWhiteWithoutAUsableOpenGLAndEndsWithItsHost();
     void runsInAHostThatExportsItsWindow_data();
     void runsInAHostThatExportsItsWindow();
     void takesTheXHostsForms_data();
@@ -121,6 +123,20 @@ void TestPreviewEndToEnd::endsWithoutAHostWindow()
     UserProcess saver;
     saver.start(display, {QStringLiteral("/p"), gone.window()});
     QVERIFY(saver.endsCleanly(20000));
+}
+
+void TestPreviewEndToEnd::isWhiteWithoutAUsableOpenGLAndEndsWithItsHost()
+{
+    VirtualDisplay display;
+    QVERIFY(display.isRunning());
+    PreviewHost host(display.environment(), hostSize);
+    UserProcess saver;
+    saver.setEnvironment(oldOpenGL());
+    saver.start(display, {QStringLiteral("/p"), host.window()});
+    QVERIFY(waitForPreviewInside(host));
+    QVERIFY(isPlain(waitForPicture(host), qRgb(255, 255, 255)));
+    QVERIFY(host.destroyWindow());
+    QVERIFY(saver.endsCleanly(5000));
 }
 
 // Beyond the control panel: any X program can lend its window, here the way

@@ -1,11 +1,14 @@
 #include "render/scenetable.h"
 #include "support/datafiles.h"
+#include "support/files.h"
 #include "support/frames.h"
+#include "support/oldopengl.h"
 #include "support/polling.h"
 #include "support/testscenes.h"
 #include "support/userprocess.h"
 #include "support/virtualdisplay.h"
 
+#include <QPainter>
 #include <QtTest>
 
 #include <algorithm>
@@ -69,6 +72,8 @@ private slots:
     void endingInputEndsItAndLeavesTheFolderAsItWas();
     void elevenMovesOverEachOfTwoWindowsDoNotEndIt();
     void aSceneThatFailsShowsWhiteAndStillEnds();
+    void withoutAUsableOpenGLItShowsWhiteTellsWhyAndStillEnds();
+    void monitorsThatComeAndGoGetAndLoseTheirWindows();
 };
 
 void TestScreensaverEndToEnd::everySceneCoversEveryScreen_data()
@@ -182,6 +187,71 @@ void TestScreensaverEndToEnd::aSceneThatFailsShowsWhiteAndStillEnds()
     QCOMPARE(log.size(), 0);
 
     display.xdotool({QStringLiteral("key"), QStringLiteral("q")});
+    QVERIFY(saver.endsCleanly(5000));
+}
+
+void TestScreensaverEndToEnd::withoutAUsableOpenGLItShowsWhiteTellsWhyAndStillEnds()
+{
+    VirtualDisplay display(oneScreen);
+    UserProcess saver;
+    saver.setEnvironment(oldOpenGL());
+    QCOMPARE(startSaver(saver, display, 1).size(), 1);
+
+    const QImage frame = saver.copiedFrame(display);
+    QCOMPARE(frame.size(), QSize(800, 600));
+    QVERIFY(isPlain(frame, qRgb(255, 255, 255)));
+    const QString log = QString::fromUtf8(readFile(logFile(saver.folder())));
+    qInfo().noquote() << log;
+    QVERIFY2(log.contains(QStringLiteral("Found: OpenGL 1.1")), qPrintable(log));
+    QVERIFY(log.contains(QStringLiteral("Needed: OpenGL 2.0")));
+    QVERIFY(log.contains(QStringLiteral("OpenGL 3 support")));
+
+    display.xdotool({QStringLiteral("key"), QStringLiteral("q")});
+    QVERIFY(saver.endsCleanly(5000));
+}
+
+// A docking station or a projector while the saver runs. Qt 6 follows the
+// RandR monitors of an X screen; Qt 5's X11 plugin reads only outputs and
+// CRTCs, which Xvfb never changes, so there it sees no screen come or go.
+void TestScreensaverEndToEnd::monitorsThatComeAndGoGetAndLoseTheirWindows()
+{
+    if (QT_VERSION_MAJOR < 6)
+        QSKIP("Qt 5's X11 plugin sees no RandR monitor come or go");
+    VirtualDisplay display(twoScreens);
+    QVERIFY(display.isRunning());
+    display.deleteMonitor(1);
+    UserProcess saver;
+    const QStringList before = startSaver(saver, display, 1);
+    QCOMPARE(before.size(), 1);
+
+    const QRect added(QPoint(800, 0), twoScreens.at(1));
+    display.setMonitor(1, added);
+    QElapsedTimer clock;
+    clock.start();
+    const QStringList windows = saver.waitForWindows(display, 2);
+    qInfo("The added monitor had its window after %lld ms", clock.elapsed());
+    QCOMPARE(windows.size(), 2);
+    const QString newWindow = windows.at(windows.at(0) == before.at(0) ? 1 : 0);
+    const QByteArray geometry = display.xdotool({QStringLiteral("getwindowgeometry"), newWindow});
+    QVERIFY2(geometry.contains("Position: 800,0") && geometry.contains("Geometry: 640x480"), geometry.constData());
+    QTest::qWait(1000); // the first frames
+    const QImage first = saver.copiedFrame(display, before.at(0));
+    const QImage second = saver.copiedFrame(display, newWindow);
+    QCOMPARE(second.size(), added.size());
+    QVERIFY2(distinctColours(second) > 50, "the added monitor's window shows no scene");
+    // The desk as the two monitors show it, kept beside the test.
+    QImage desk(QSize(added.right() + 1, 600), QImage::Format_RGB32);
+    desk.fill(Qt::black);
+    QPainter painter(&desk);
+    painter.drawImage(0, 0, first);
+    painter.drawImage(added.topLeft(), second);
+    painter.end();
+    desk.save(QStringLiteral("monitor-added.png"));
+
+    display.deleteMonitor(1);
+    QVERIFY(pollUntil([&] { return saver.waitForWindows(display, 0, 0).size() == 1; }, 10000));
+    QCOMPARE(saver.process().state(), QProcess::Running);
+    display.xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
     QVERIFY(saver.endsCleanly(5000));
 }
 

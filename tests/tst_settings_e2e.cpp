@@ -1,4 +1,6 @@
 #include "support/datafiles.h"
+#include "support/oldopengl.h"
+#include "support/previewhost.h"
 #include "support/unprivileged.h"
 #include "support/userprocess.h"
 #include "support/virtualdisplay.h"
@@ -49,6 +51,8 @@ private slots:
     void showsTheDialogAndStoresBesideTheProgram_data();
     void showsTheDialogAndStoresBesideTheProgram();
     void keepsTheChoiceInTheUsersFolderWhenTheProgramsFolderIsReadOnly();
+    void servesWithoutAUsableOpenGL();
+    void isOwnedByTheWindowNamedAfterC();
     void speaksTheUsersLanguage_data();
     void speaksTheUsersLanguage();
 };
@@ -107,6 +111,48 @@ void TestSettingsEndToEnd::keepsTheChoiceInTheUsersFolderWhenTheProgramsFolderIs
 }
 
 // The language comes from the environment as a desktop session sets it.
+// The preview is plain white; the choice is made and kept as always.
+void TestSettingsEndToEnd::servesWithoutAUsableOpenGL()
+{
+    VirtualDisplay display;
+    QVERIFY(display.isRunning());
+    UserProcess saver;
+    saver.setEnvironment(oldOpenGL());
+    QVERIFY(chooseTheSceneBefore(saver, display));
+    QCOMPARE(storedMode(saver.folder()), DefaultMode - 1);
+    QVERIFY(QFile::exists(logFile(saver.folder())));
+}
+
+// As Windows' Screen Saver Settings starts it: /c:<its window>. On X the
+// owner is what a window manager reads, WM_TRANSIENT_FOR.
+void TestSettingsEndToEnd::isOwnedByTheWindowNamedAfterC()
+{
+    VirtualDisplay display;
+    QVERIFY(display.isRunning());
+    PreviewHost owner(display.environment(), QSize(500, 400));
+    UserProcess saver;
+    saver.start(display, {QStringLiteral("/c:") + owner.window()});
+    const QString dialog = focusedDialog(display, saver);
+    QVERIFY(!dialog.isEmpty());
+
+    const QByteArray transientFor =
+        display.run(QStringLiteral("xprop"), {QStringLiteral("-id"), dialog, QStringLiteral("WM_TRANSIENT_FOR")});
+    QCOMPARE(transientFor.trimmed().split(' ').last().toULongLong(nullptr, 16), owner.window().toULongLong());
+    const auto centre = [&display](const QString &window) {
+        const QByteArray shell = display.xdotool({QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), window});
+        QMap<QByteArray, int> values;
+        for (const QByteArray &line : shell.split('\n'))
+            values.insert(line.split('=').first(), line.split('=').last().toInt());
+        return QPoint(values["X"] + values["WIDTH"] / 2, values["Y"] + values["HEIGHT"] / 2);
+    };
+    QVERIFY2((centre(dialog) - centre(owner.window())).manhattanLength() <= 2,
+             qPrintable(QStringLiteral("dialog centre (%1, %2), owner centre (%3, %4)")
+                            .arg(centre(dialog).x()).arg(centre(dialog).y())
+                            .arg(centre(owner.window()).x()).arg(centre(owner.window()).y())));
+    pressKey(display, QStringLiteral("Escape"));
+    QVERIFY(saver.endsCleanly(10000));
+}
+
 void TestSettingsEndToEnd::speaksTheUsersLanguage_data()
 {
     QTest::addColumn<QString>("variable");

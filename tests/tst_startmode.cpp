@@ -13,6 +13,8 @@ private slots:
     void decidesByTheSecondCharacter();
     void takesTheFormsOfXHosts_data();
     void takesTheFormsOfXHosts();
+    void takesTheSettingsOwnerAfterTheColon_data();
+    void takesTheSettingsOwnerAfterTheColon();
 };
 
 void TestStartMode::decidesByTheSecondCharacter_data()
@@ -109,6 +111,37 @@ void TestStartMode::takesTheFormsOfXHosts()
     QCOMPARE(request.mode, mode);
     QCOMPARE(request.window, window);
     QCOMPARE(request.scene, scene);
+}
+
+void TestStartMode::takesTheSettingsOwnerAfterTheColon_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<quint64>("owner");
+    const QString exe = QStringLiteral("Velmora7.scr");
+    const auto row = [&](const char *name, const QStringList &rest, quint64 owner) {
+        QTest::newRow(name) << (QStringList{exe} + rest) << owner;
+    };
+    row("/c:4711", {"/c:4711"}, 4711);
+    row("/C:4711", {"/C:4711"}, 4711);
+    row("-c:4711", {"-c:4711"}, 4711);
+    row("a handle past 32 bits", {"/c:123456789012"}, Q_UINT64_C(123456789012));
+    row("nothing", {}, 0);
+    row("/c", {"/c"}, 0);
+    row("/c:", {"/c:"}, 0);
+    row("/c:0", {"/c:0"}, 0);
+    row("/c:garbage", {"/c:garbage"}, 0);
+    row("hexadecimal", {"/c:0x1267"}, 0);
+    row("/c with the handle apart", {"/c", "4711"}, 0);
+    row("/a:4711", {"/a:4711"}, 0);
+    row("/s:4711", {"/s:4711"}, 0);
+    row("/p 4711", {"/p", "4711"}, 0);
+}
+
+void TestStartMode::takesTheSettingsOwnerAfterTheColon()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(quint64, owner);
+    QCOMPARE(settingsOwnerFor(arguments), owner);
 }
 
 QTEST_APPLESS_MAIN(TestStartMode)

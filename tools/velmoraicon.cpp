@@ -1,5 +1,5 @@
 // velmora-icon: draws the application icon, a small monitor showing a sunset
-// over the sea, and writes packaging/windows/velmora.ico and
+// over the sea, and writes resources/velmora.ico and
 // resources/icons/velmora-<size>.png under the source folder. Every size is drawn at its own resolution so that the small ones
 // keep crisp edges.
 #include <QBuffer>
@@ -189,12 +189,12 @@ int main(int argc, char **argv)
                                  "avx512dq avx512vl avx512ifma avx512vbmi avx512vbmi2");
     if (argc != 2) {
         QTextStream(stderr) << "usage: velmora-icon SOURCE_FOLDER\n"
-                               "Writes packaging/windows/velmora.ico and resources/icons/velmora-<size>.png.\n";
+                               "Writes resources/velmora.ico and resources/icons/velmora-<size>.png.\n";
         return 2;
     }
     const QDir folder(QString::fromLocal8Bit(argv[1]));
-    bool written = folder.mkpath(QStringLiteral("packaging/windows")) && folder.mkpath(QStringLiteral("resources/icons"))
-        && write(folder.filePath(QStringLiteral("packaging/windows/velmora.ico")), icoFile());
+    bool written = folder.mkpath(QStringLiteral("resources/icons"))
+        && write(folder.filePath(QStringLiteral("resources/velmora.ico")), icoFile());
     for (const int size : PngSizes)
         written = written && write(folder.filePath(QStringLiteral("resources/icons/velmora-%1.png").arg(size)), png(drawIcon(size)));
     return written ? 0 : 1;

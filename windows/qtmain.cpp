@@ -18,7 +18,7 @@ void QtMain::keyPressEvent(QKeyEvent *event)
 {
     QWidget::keyPressEvent(event);
     if (event->key() == Qt::Key_S)
-        QGuiApplication::clipboard()->setImage(grabFramebuffer(), QClipboard::Clipboard);
+        QGuiApplication::clipboard()->setImage(frame(), QClipboard::Clipboard);
     else
         QCoreApplication::quit();
 }

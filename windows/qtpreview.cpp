@@ -24,7 +24,9 @@ QtPreview::QtPreview(const QString &text, QWidget *parent)
     , hostWindow(handleFrom(text))
 {
     setWindowFlags(Qt::FramelessWindowHint);
-    hostwindow::setParent(hostwindow::Handle(winId()), hostWindow);
+    // The host's window keeps the activation and the keyboard.
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    hostwindow::setParent(hostwindow::Handle(shownWidget()->winId()), hostWindow);
     move(0, 0);
     // A host whose size cannot be read gets the scene at its usual size.
     const QSize host = hostSize();

@@ -32,6 +32,26 @@ QString settingsProbe()
     return QStringLiteral(VELMORA_SETTINGSPROBE_PROGRAM);
 }
 
+QString windowsProgram()
+{
+    return QStringLiteral(VELMORA_WINDOWS_PROGRAM);
+}
+
+QString windowsPackage()
+{
+    return QStringLiteral(VELMORA_WINDOWS_PACKAGE);
+}
+
+QString winTool()
+{
+    return QStringLiteral(VELMORA_WINTOOL_PROGRAM);
+}
+
+QString hostWindowCheck()
+{
+    return QStringLiteral(VELMORA_HOSTWINDOWCHECK_PROGRAM);
+}
+
 QString version()
 {
     return QStringLiteral(VELMORA_VERSION);

@@ -15,7 +15,13 @@ QString iconTool();     // velmora-icon
 QString shaderTablesTool(); // velmora-shadertables
 QString settingsProbe(); // velmora-settingsprobe, the settings steps alone
 
-// The project's version, as the build has it.
+// The Windows side, run under Wine.
+QString windowsProgram();  // Velmora7.scr, from the windows preset's build
+QString windowsPackage();  // Velmora7-<version>-win64.zip beside it
+QString winTool();         // velmora-wintool.exe: a host window, the clipboard
+QString hostWindowCheck(); // velmora-hostwindowcheck.exe
+
+// The version the build gives the program, from its project.
 QString version();
 
 // The Debian package cpack makes in the build folder, named as Debian

@@ -46,17 +46,28 @@ VirtualDisplay::VirtualDisplay(const QList<QSize> &screens, Screens layout)
         return;
     int left = 0;
     for (int i = 0; i < screens.size(); ++i) {
-        // Millimetres at the server's 96 dots per inch.
-        const QString geometry = QStringLiteral("%1/%2x%3/%4+%5+0")
-                                     .arg(screens[i].width())
-                                     .arg(qRound(screens[i].width() * 25.4 / 96))
-                                     .arg(screens[i].height())
-                                     .arg(qRound(screens[i].height() * 25.4 / 96))
-                                     .arg(left);
-        run(QStringLiteral("xrandr"), {QStringLiteral("--setmonitor"), QStringLiteral("SCREEN%1").arg(i), geometry,
-                                       i == 0 ? QStringLiteral("screen") : QStringLiteral("none")});
+        setMonitor(i, QRect(QPoint(left, 0), screens[i]));
         left += screens[i].width();
     }
+}
+
+void VirtualDisplay::setMonitor(int index, const QRect &geometry) const
+{
+    // Millimetres at the server's 96 dots per inch.
+    const QString place = QStringLiteral("%1/%2x%3/%4+%5+%6")
+                              .arg(geometry.width())
+                              .arg(qRound(geometry.width() * 25.4 / 96))
+                              .arg(geometry.height())
+                              .arg(qRound(geometry.height() * 25.4 / 96))
+                              .arg(geometry.x())
+                              .arg(geometry.y());
+    run(QStringLiteral("xrandr"), {QStringLiteral("--setmonitor"), QStringLiteral("SCREEN%1").arg(index), place,
+                                   index == 0 ? QStringLiteral("screen") : QStringLiteral("none")});
+}
+
+void VirtualDisplay::deleteMonitor(int index) const
+{
+    run(QStringLiteral("xrandr"), {QStringLiteral("--delmonitor"), QStringLiteral("SCREEN%1").arg(index)});
 }
 
 VirtualDisplay::~VirtualDisplay()

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRect>
 #include <QSize>
 #include <QStringList>
 
@@ -36,6 +37,12 @@ public:
 
     // What an X screen shows, all of it; null when it cannot be read.
     QImage grab(int screen = 0) const;
+
+    // Qt 6's screens, the RandR monitors SCREEN<index> of the one X screen,
+    // set or taken away while programs run, as a docking station or a
+    // projector would. The X screen stays as large as it started.
+    void setMonitor(int index, const QRect &geometry) const;
+    void deleteMonitor(int index) const;
 
     // The PNG picture on the clipboard; null while there is none.
     QImage clipboardImage() const;

@@ -1,15 +1,19 @@
 #!/usr/bin/env python3
-"""Checks the Windows resources of Velmora7, in a compiled resource file (.res)
-or read back from the built program (a PE file, such as Velmora7.scr): the
-icon group IDI_ICON1 with its six 32-bit images, and the version record's
-strings. Prints what it read; exits 1 with the reasons when anything is off."""
+"""Checks the Windows resources of Velmora7 as read back from the built
+program (Velmora7.scr): the icon group IDI_ICON1 with its six 32-bit images,
+the version record of the given version (the build's project version), the
+manifest and string 1, the name Windows lists screensavers by. Prints what
+it read; exits 1 with the reasons when anything is off.
+Usage: rescheck.py PROGRAM VERSION"""
 
 import struct
 import sys
 
 RT_ICON = 3
 RT_GROUP_ICON = 14
+RT_STRING = 6
 RT_VERSION = 16
+RT_MANIFEST = 24
 
 ICON_SIZES = [256, 128, 64, 48, 32, 16]
 PNG_SIGNATURE = b"\x89PNG\r\n\x1a\n"
@@ -17,14 +21,14 @@ VERSION_STRINGS = {
     "Comments": "",
     "CompanyName": "",
     "FileDescription": "",
-    "FileVersion": "0.0.0.0",
+    "FileVersion": None,
     "InternalName": "",
     "LegalCopyright": "",
     "LegalTrademarks": "",
     "OriginalFilename": "Velmora7.scr",
     "PrivateBuild": "",
     "ProductName": "Velmora7",
-    "ProductVersion": "0.0.0.0",
+    "ProductVersion": None,
     "SpecialBuild": "",
 }
 
@@ -39,29 +43,6 @@ def utf16_string(data, offset):
     while data[end:end + 2] != b"\0\0":
         end += 2
     return data[offset:end].decode("utf-16-le"), end + 2
-
-
-def name_or_id(data, offset):
-    """A resource type or name: a number after 0xFFFF, or a string."""
-    (first,) = struct.unpack_from("<H", data, offset)
-    if first == 0xFFFF:
-        return struct.unpack_from("<H", data, offset + 2)[0], offset + 4
-    return utf16_string(data, offset)
-
-
-def res_file_resources(data):
-    """Maps (type, name) to the resource's bytes, from a .res file."""
-    found = {}
-    offset = 0
-    while offset + 8 <= len(data):
-        data_size, header_size = struct.unpack_from("<II", data, offset)
-        kind, after = name_or_id(data, offset + 8)
-        name, _ = name_or_id(data, after)
-        start = offset + header_size
-        if data_size:
-            found[(kind, name)] = data[start:start + data_size]
-        offset = align4(start + data_size)
-    return found
 
 
 def pe_file_resources(data):
@@ -109,11 +90,6 @@ def pe_file_resources(data):
                 start = file_offset(rva)
                 found[(kind, name)] = data[start:start + size]
     return found
-
-
-def resources(data):
-    """Maps (type, name) to the resource's bytes, from either kind of file."""
-    return pe_file_resources(data) if data[:2] == b"MZ" else res_file_resources(data)
 
 
 def check_icon_group(found, problems):
@@ -178,7 +154,7 @@ def version_node(data, offset):
     return {"key": key, "value": value, "children": children, "length": length}
 
 
-def check_version(found, problems):
+def check_version(found, problems, version):
     records = [data for (kind, _), data in found.items() if kind == RT_VERSION]
     if len(records) != 1:
         problems.append("%d version records instead of one" % len(records))
@@ -186,19 +162,46 @@ def check_version(found, problems):
     root = version_node(records[0], 0)
     fixed = root["value"]
     signature, _, file_ms, file_ls, product_ms, product_ls = struct.unpack_from("<6I", fixed, 0)
-    if signature != 0xFEEF04BD or (file_ms, file_ls, product_ms, product_ls) != (0, 0, 0, 0):
-        problems.append("fixed file information is not version 0.0.0.0")
+    parts = [int(part) for part in version.split(".")] + [0]
+    expected = [parts[0] << 16 | parts[1], parts[2] << 16 | parts[3]] * 2
+    if signature != 0xFEEF04BD or [file_ms, file_ls, product_ms, product_ls] != expected:
+        problems.append("fixed file information is not version %s.0" % version)
     tables = [table for node in root["children"] if node["key"] == "StringFileInfo" for table in node["children"]]
     if len(tables) != 1:
         problems.append("%d string tables instead of one" % len(tables))
         return
     strings = {node["key"]: node["value"] for node in tables[0]["children"]}
+    wanted = {key: value if value is not None else version + ".0" for key, value in VERSION_STRINGS.items()}
     print("String table %s:" % tables[0]["key"])
     for key, value in strings.items():
         print('  %s = "%s"' % (key, value))
-    for key in sorted(set(strings) | set(VERSION_STRINGS)):
-        if strings.get(key) != VERSION_STRINGS.get(key):
-            problems.append("version string %s is %s, not %s" % (key, quoted(strings.get(key)), quoted(VERSION_STRINGS.get(key))))
+    for key in sorted(set(strings) | set(wanted)):
+        if strings.get(key) != wanted.get(key):
+            problems.append("version string %s is %s, not %s" % (key, quoted(strings.get(key)), quoted(wanted.get(key))))
+
+
+def check_name(found, problems):
+    """Block 1 holds strings 0 to 15, each a count and UTF-16 characters."""
+    block = found.get((RT_STRING, 1))
+    name = None
+    offset = 0
+    for _ in range(2 if block is not None else 0):
+        (length,) = struct.unpack_from("<H", block, offset)
+        name = block[offset + 2:offset + 2 + 2 * length].decode("utf-16-le")
+        offset += 2 + 2 * length
+    print("String 1: %s" % quoted(name))
+    if name != "Velmora7":
+        problems.append("string 1 is %s, not \"Velmora7\"" % quoted(name))
+
+
+def check_manifest(found, problems):
+    manifest = found.get((RT_MANIFEST, 1), b"").decode("utf-8", "replace")
+    for needed, what in (('level="asInvoker"', "runs as the user who starts it"),
+                         ("{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}", "supports Windows 10 and 11"),
+                         ("{35138b9a-5d96-4fbd-8e2d-a2440225f93a}", "supports Windows 7")):
+        print("Manifest %s: %s" % (what, needed in manifest))
+        if needed not in manifest:
+            problems.append("the manifest lacks %s (%s)" % (needed, what))
 
 
 def quoted(value):
@@ -206,13 +209,15 @@ def quoted(value):
 
 
 def main():
-    if len(sys.argv) != 2:
-        sys.exit("usage: rescheck.py FILE.res|PROGRAM.exe")
+    if len(sys.argv) != 3:
+        sys.exit("usage: rescheck.py PROGRAM VERSION")
     with open(sys.argv[1], "rb") as file:
-        found = resources(file.read())
+        found = pe_file_resources(file.read())
     problems = []
     check_icon_group(found, problems)
-    check_version(found, problems)
+    check_version(found, problems, sys.argv[2])
+    check_name(found, problems)
+    check_manifest(found, problems)
     for problem in problems:
         print("FAIL: " + problem)
     sys.exit(1 if problems else 0)

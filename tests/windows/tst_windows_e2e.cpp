@@ -1,11 +1,21 @@
 #include "render/qvoffscreenscene.h"
 #include "support/datafiles.h"
+#include "support/files.h"
+#include "support/frames.h"
 #include "support/landmarks.h"
+#include "support/oldopengl.h"
+#include "support/polling.h"
+#include "support/programs.h"
+#include "support/testscenes.h"
 #include "support/virtualdisplay.h"
+#include "support/winehost.h"
+#include "support/wineprocess.h"
+#include "support/wineuser.h"
 
 #include <QtTest>
 
 #include <QGuiApplication>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSet>
 
@@ -15,307 +25,19 @@
 // itself, then the program run under Wine with Mesa's OpenGL on a private X
 // server, driven with xdotool. The screen is read from the X side and held
 // against what the Linux build renders of the same scene; what a Windows
-// program alone can see (the clipboard, a host window's handle) comes from
-// velmora-wintool, a small Win32 program of the tests' own.
+// program alone can see (the clipboard, a window's owner and style) comes
+// from velmora-wintool, a small Win32 program of the tests' own.
 namespace {
 
-const QSize screenSize(800, 600);
+// Large enough for the settings dialog at twice its size: Qt gives a new
+// window at most two thirds of the screen.
+const QSize screenSize(1280, 1080);
 const QSize paneSize(320, 200);
-constexpr int sunsetMode = 2;
-constexpr int failingMode = 5;
-constexpr int noStoredMode = -1;
+const QRgb white = qRgb(255, 255, 255);
+constexpr unsigned long long childStyle = 0x40000000;  // WS_CHILD
+constexpr unsigned long long popupStyle = 0x80000000;  // WS_POPUP
 
-QString programFile()
-{
-    return QStringLiteral(VELMORA_WINDOWS_PROGRAM);
-}
-
-QString windowsPath(const QString &unixPath)
-{
-    // Wine's drive Z: is the Unix root.
-    return QStringLiteral("Z:") + QString(unixPath).replace(QLatin1Char('/'), QLatin1Char('\\'));
-}
-
-QString firstExecutable(const QStringList &names)
-{
-    for (const QString &name : names) {
-        const QString found = name.startsWith(QLatin1Char('/')) ? name : QStandardPaths::findExecutable(name);
-        if (!found.isEmpty() && QFileInfo(found).isExecutable())
-            return found;
-    }
-    return QString();
-}
-
-// Debian's wine64 package alone puts its loader outside PATH.
-QString wineLoader()
-{
-    return firstExecutable({QStringLiteral("wine64"), QStringLiteral("wine"), QStringLiteral("/usr/lib/wine/wine64")});
-}
-
-QString wineServer()
-{
-    return firstExecutable({QStringLiteral("wineserver"), QFileInfo(wineLoader()).absolutePath() + QStringLiteral("/wineserver")});
-}
-
-// Runs a Linux tool to its end; its standard output, or empty on failure.
-QByteArray runTool(const QString &program, const QStringList &arguments, int *exitCode = nullptr, int timeoutMs = 60000)
-{
-    QProcess tool;
-    tool.start(program, arguments);
-    const bool finished = tool.waitForFinished(timeoutMs);
-    if (!finished) {
-        tool.kill();
-        tool.waitForFinished(5000);
-    }
-    if (exitCode)
-        *exitCode = finished && tool.exitStatus() == QProcess::NormalExit ? tool.exitCode() : -1;
-    return tool.readAllStandardOutput();
-}
-
-// A Windows user under Wine: a prefix, a home and a temporary folder of its
-// own in one folder. Wine keeps its server's socket under TMPDIR, so other
-// users' and other tests' Wine servers never meet this one.
-class WineUser
-{
-public:
-    // Another Unix user than the test's own needs root to switch to.
-    explicit WineUser(const QString &unixUser = QString())
-        : unixUser(unixUser)
-    {
-        // Other users must pass through the folder to reach theirs.
-        QFile::setPermissions(base.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
-                                               | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
-        QDir(base.path()).mkpath(QStringLiteral("home"));
-        QDir(base.path()).mkpath(QStringLiteral("tmp"));
-    }
-
-    ~WineUser()
-    {
-        stopServer();
-    }
-
-    QString path(const QString &name) const
-    {
-        return base.path() + QLatin1Char('/') + name;
-    }
-
-    QProcessEnvironment environment() const
-    {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("WINEPREFIX"), path(QStringLiteral("prefix")));
-        environment.insert(QStringLiteral("HOME"), path(QStringLiteral("home")));
-        environment.insert(QStringLiteral("TMPDIR"), path(QStringLiteral("tmp")));
-        environment.insert(QStringLiteral("WINEDEBUG"), QStringLiteral("-all"));
-        // No prompts to install Mono or Gecko.
-        environment.insert(QStringLiteral("WINEDLLOVERRIDES"), QStringLiteral("mscoree,mshtml="));
-        environment.insert(QStringLiteral("LIBGL_ALWAYS_SOFTWARE"), QStringLiteral("1"));
-        return environment;
-    }
-
-    // Starts a Unix program (Wine's loader or a tool) as this user.
-    void startUnix(QProcess &process, const QString &program, const QStringList &arguments) const
-    {
-        process.setProcessEnvironment(environment());
-        if (unixUser.isEmpty()) {
-            process.start(program, arguments);
-            return;
-        }
-        process.start(QStringLiteral("setpriv"), QStringList{QStringLiteral("--reuid=") + unixUser,
-                                                             QStringLiteral("--regid=nogroup"),
-                                                             QStringLiteral("--clear-groups"), program}
-                                                     + arguments);
-    }
-
-    // Starts a Windows program.
-    void start(QProcess &process, const QString &program, const QStringList &arguments) const
-    {
-        startUnix(process, wineLoader(), QStringList{program} + arguments);
-    }
-
-    // Runs a program to its end and returns what it printed; the exit code
-    // goes to `exitCode`, -1 when it did not end in time.
-    QByteArray runUnix(const QString &program, const QStringList &arguments, int *exitCode = nullptr,
-                       int timeoutMs = 120000) const
-    {
-        QProcess process;
-        startUnix(process, program, arguments);
-        const bool finished = process.waitForFinished(timeoutMs);
-        if (!finished) {
-            process.kill();
-            process.waitForFinished(5000);
-        }
-        if (exitCode)
-            *exitCode = finished && process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-        return process.readAllStandardOutput();
-    }
-
-    QByteArray run(const QString &program, const QStringList &arguments, int *exitCode = nullptr,
-                   int timeoutMs = 120000) const
-    {
-        return runUnix(wineLoader(), QStringList{program} + arguments, exitCode, timeoutMs);
-    }
-
-    // A fresh prefix that reports Windows 10.
-    bool createPrefix() const
-    {
-        int booted = -1;
-        int set = -1;
-        run(QStringLiteral("wineboot"), {QStringLiteral("-i")}, &booted, 480000);
-        run(QStringLiteral("reg"),
-            {QStringLiteral("add"), QStringLiteral("HKCU\\Software\\Wine"), QStringLiteral("/v"), QStringLiteral("Version"),
-             QStringLiteral("/d"), QStringLiteral("win10"), QStringLiteral("/f")},
-            &set);
-        // The registry reaches the prefix's files once the server has gone.
-        waitForServer();
-        return booted == 0 && set == 0;
-    }
-
-    // A copy of another user's prefix, made this user's own: Wine takes only
-    // a prefix that its user owns.
-    bool copyPrefix(const WineUser &from) const
-    {
-        int copied = -1;
-        int owned = -1;
-        runTool(QStringLiteral("cp"), {QStringLiteral("-a"), from.path(QStringLiteral("prefix")), path(QStringLiteral("prefix"))},
-                &copied);
-        runTool(QStringLiteral("chown"),
-                {QStringLiteral("-R"), unixUser + QStringLiteral(":nogroup"), path(QStringLiteral("prefix")),
-                 path(QStringLiteral("home")), path(QStringLiteral("tmp"))},
-                &owned);
-        return copied == 0 && owned == 0;
-    }
-
-    void waitForServer() const
-    {
-        runUnix(wineServer(), {QStringLiteral("-w")});
-    }
-
-    void stopServer() const
-    {
-        if (QFile::exists(path(QStringLiteral("prefix"))))
-            runUnix(wineServer(), {QStringLiteral("-k")}, nullptr, 30000);
-    }
-
-    // A folder as Windows names it for this user, such as %LOCALAPPDATA%,
-    // on the Unix side.
-    QString knownFolder(const QString &variable) const
-    {
-        const QString windows = QString::fromLocal8Bit(
-                                    run(QStringLiteral("cmd"), {QStringLiteral("/c"), QStringLiteral("echo %%1%").arg(variable)}))
-                                    .trimmed();
-        return QString::fromLocal8Bit(run(QStringLiteral("winepath"), {QStringLiteral("-u"), windows})).trimmed();
-    }
-
-private:
-    QTemporaryDir base;
-    QString unixUser;
-};
-
-// The program copied into a folder of its own, as a user installs it, with
-// the scene stored beside it when one is given. Other users may read the
-// folder but not write to it.
-class Installation
-{
-public:
-    explicit Installation(int storedMode = noStoredMode)
-    {
-        QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
-                                                 | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
-        copied = QFile::copy(programFile(), program());
-        if (storedMode != noStoredMode) {
-            QFile ini(filePath(QStringLiteral("Velmora.ini")));
-            copied = copied && ini.open(QIODevice::WriteOnly)
-                && ini.write(QStringLiteral("[General]\r\nMode=%1\r\n").arg(storedMode).toLatin1()) > 0;
-        }
-    }
-
-    bool isReady() const
-    {
-        return copied;
-    }
-
-    QString path() const
-    {
-        return folder.path();
-    }
-
-    QString filePath(const QString &name) const
-    {
-        return path() + QLatin1Char('/') + name;
-    }
-
-    QString program() const
-    {
-        return filePath(QStringLiteral("Velmora7.scr"));
-    }
-
-private:
-    QTemporaryDir folder;
-    bool copied = false;
-};
-
-// A Windows program under Wine, killed if it is still running at the end.
-class Run
-{
-public:
-    Run(const WineUser &user, const QString &program, const QStringList &arguments)
-    {
-        // What Wine says on standard error goes to the test's log.
-        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        user.start(process, program, arguments);
-        process.waitForStarted(30000);
-    }
-
-    ~Run()
-    {
-        if (process.state() != QProcess::NotRunning) {
-            process.kill();
-            process.waitForFinished(10000);
-        }
-    }
-
-    bool isRunning() const
-    {
-        return process.state() == QProcess::Running;
-    }
-
-    // True when the program ended by itself with status 0 within the time.
-    bool endsCleanly(int timeoutMs)
-    {
-        if (process.state() != QProcess::NotRunning && !process.waitForFinished(timeoutMs))
-            return false;
-        return process.error() != QProcess::FailedToStart && process.exitStatus() == QProcess::NormalExit
-            && process.exitCode() == 0;
-    }
-
-    QString status()
-    {
-        return QStringLiteral("state %1, exit status %2, exit code %3, output: %4")
-            .arg(process.state())
-            .arg(process.exitStatus())
-            .arg(process.exitCode())
-            .arg(QString::fromLocal8Bit(process.readAll()));
-    }
-
-    // The next line the program prints; empty when none comes in time.
-    QString readLine(int timeoutMs = 60000)
-    {
-        QElapsedTimer clock;
-        clock.start();
-        while (!process.canReadLine() && clock.elapsed() < timeoutMs && process.state() == QProcess::Running)
-            process.waitForReadyRead(200);
-        return QString::fromLocal8Bit(process.readLine()).trimmed();
-    }
-
-    void write(const QByteArray &text)
-    {
-        process.write(text);
-        process.waitForBytesWritten(5000);
-    }
-
-private:
-    QProcess process;
-};
+VirtualDisplay *display = nullptr;
 
 QImage grabScreen()
 {
@@ -327,19 +49,19 @@ QImage grabScreen()
 template <typename Shows>
 QImage waitForScreen(Shows shows, int timeoutMs = 60000)
 {
-    QElapsedTimer clock;
-    clock.start();
-    QImage screen = grabScreen();
-    while (!shows(screen) && clock.elapsed() < timeoutMs) {
-        QTest::qWait(250);
-        screen = grabScreen();
-    }
+    QImage screen;
+    pollUntil(
+        [&] {
+            screen = grabScreen();
+            return shows(screen);
+        },
+        timeoutMs, 250);
     return screen;
 }
 
 void xdotool(const QStringList &arguments)
 {
-    runTool(QStringLiteral("xdotool"), arguments);
+    display->xdotool(arguments);
 }
 
 void moveTo(int x, int y)
@@ -368,34 +90,11 @@ void moveAndWaitForItToBeTaken(int x, int y)
     }
 }
 
-int distinctColours(const QImage &image)
-{
-    QSet<QRgb> colours;
-    for (int y = 0; y < image.height(); y += 3)
-        for (int x = 0; x < image.width(); x += 3)
-            colours.insert(image.pixel(x, y) & 0xffffff);
-    return colours.size();
-}
-
-int pixelsOfColour(const QImage &image, QRgb colour)
-{
-    int count = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            count += (image.pixel(x, y) & 0xffffff) == (colour & 0xffffff);
-    return count;
-}
-
-bool isPlainWhite(const QImage &image)
-{
-    return !image.isNull() && pixelsOfColour(image, qRgb(255, 255, 255)) == image.width() * image.height();
-}
-
 // A scene's picture, or the plain white of a scene that failed: anything but
 // an empty screen.
 bool showsAPicture(const QImage &image)
 {
-    return distinctColours(image) > 50 || isPlainWhite(image);
+    return distinctColours(image) > 50 || isPlain(image, white);
 }
 
 struct Shares
@@ -444,7 +143,7 @@ QString sceneProblem(int mode, const QImage &frame, const QImage &reference)
         if (shares.blue > 0 || distinctColours(frame) < 50)
             return QStringLiteral("not Dawn's blueless picture: ") + sharesText;
         return QString();
-    case sunsetMode: {
+    case DefaultMode: {
         const QPointF sun = sunsetSunCentre(frame);
         const QPointF expectedSun = sunsetSunCentre(reference);
         qInfo("Sun centre: (%.1f, %.1f), in the Linux render (%.1f, %.1f)", sun.x(), sun.y(), expectedSun.x(),
@@ -455,7 +154,7 @@ QString sceneProblem(int mode, const QImage &frame, const QImage &reference)
         return QString();
     }
     default:
-        return isPlainWhite(frame) ? QString() : QStringLiteral("not plain white");
+        return isPlain(frame, white) ? QString() : QStringLiteral("not plain white");
     }
 }
 
@@ -465,70 +164,92 @@ QImage linuxFrame(int mode, const QSize &size)
     return scene.isBuilt() ? scene.render(size, 1.0f) : QImage(size, QImage::Format_RGB32);
 }
 
-// The X window of a top-level Windows window with this exact title, once it
-// is mapped; 0 when none comes within a minute.
-quint64 waitForWindowTitled(const QString &title)
+// The program copied into a folder of its own, as a user installs it, with
+// the scene stored beside it when one is given. Other users may read the
+// folder but not write to it.
+class Installation
 {
-    QElapsedTimer clock;
-    clock.start();
-    do {
-        const QByteArray found = runTool(QStringLiteral("xdotool"),
-                                         {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
-                                          QLatin1Char('^') + title + QLatin1Char('$')});
-        const quint64 window = found.split('\n').first().trimmed().toULongLong();
-        if (window)
-            return window;
-        QTest::qWait(250);
-    } while (clock.elapsed() < 60000);
-    return 0;
-}
-
-QRect windowGeometry(quint64 window)
-{
-    const QByteArray text = runTool(QStringLiteral("xdotool"),
-                                    {QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), QString::number(window)});
-    QMap<QString, int> values;
-    for (const QByteArray &line : text.split('\n')) {
-        const QList<QByteArray> parts = line.split('=');
-        if (parts.size() == 2)
-            values.insert(QString::fromLatin1(parts[0]), parts[1].toInt());
-    }
-    return QRect(values.value(QStringLiteral("X")), values.value(QStringLiteral("Y")), values.value(QStringLiteral("WIDTH")),
-                 values.value(QStringLiteral("HEIGHT")));
-}
-
-// A host window of velmora-wintool's, with a pane of the given client size.
-struct Host
-{
-    explicit Host(const WineUser &user)
-        : run(user, QStringLiteral(VELMORA_WINTOOL),
-              {QStringLiteral("host"), QString::number(paneSize.width()), QString::number(paneSize.height())})
+public:
+    explicit Installation(int storedMode = NoSettings)
     {
-        const QStringList fields = run.readLine().split(QLatin1Char(' '));
-        if (fields.size() == 3) {
-            window = fields[0];
-            pane = QRect(QPoint(fields[1].toInt(), fields[2].toInt()), paneSize);
-        }
+        QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
+                                                 | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
+        copied = QFile::copy(programs::windowsProgram(), program());
+        storeMode(path(), storedMode);
     }
 
-    // The pane's first child window as "X Y WIDTH HEIGHT VISIBLE" in the
-    // pane's client area, or "none".
-    QString child()
+    bool isReady() const
     {
-        run.write("child\n");
-        return run.readLine();
+        return copied;
     }
 
-    bool destroyWindow()
+    QString path() const
     {
-        run.write("destroy\n");
-        return run.readLine() == QStringLiteral("destroyed");
+        return folder.path();
     }
 
-    Run run;
-    QString window;
-    QRect pane;
+    QString program() const
+    {
+        return path() + QStringLiteral("/Velmora7.scr");
+    }
+
+private:
+    QTemporaryDir folder;
+    bool copied = false;
 };
+
+// A top-level Windows window by its title, as velmora-wintool reads it.
+struct WindowsWindow
+{
+    QString handle;
+    QString owner;
+    QRect frame;
+    QSize client;
+};
+
+WindowsWindow windowTitled(const WineUser &user, const QString &title)
+{
+    WindowsWindow window;
+    pollUntil(
+        [&] {
+            const QStringList fields = QString::fromLocal8Bit(user.run(programs::winTool(), {QStringLiteral("window"), title}))
+                                           .trimmed()
+                                           .split(QLatin1Char(' '));
+            if (fields.size() != 8)
+                return false;
+            window = {fields[0], fields[1], QRect(fields[2].toInt(), fields[3].toInt(), fields[4].toInt(), fields[5].toInt()),
+                      QSize(fields[6].toInt(), fields[7].toInt())};
+            return true;
+        },
+        60000, 500);
+    return window;
+}
+
+// The settings dialog once its preview draws, or its plain white stand-in.
+WindowsWindow waitForSettings(const WineUser &user)
+{
+    const WindowsWindow dialog = windowTitled(user, QStringLiteral("Settings"));
+    if (!dialog.handle.isEmpty())
+        waitForScreen([&dialog](const QImage &screen) { return distinctColours(screen.copy(dialog.frame)) > 200; });
+    return dialog;
+}
+
+// The scene list has the focus: Up goes from Sunset to Dawn.
+void chooseTheSceneBeforeAndLeave(const WindowsWindow &dialog)
+{
+    moveTo(dialog.frame.center().x(), dialog.frame.center().y());
+    xdotool({QStringLiteral("key"), QStringLiteral("Up")});
+    xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
+}
+
+// The program's PE headers as objdump prints them.
+QByteArray headers()
+{
+    QProcess objdump;
+    objdump.start(QStringLiteral("x86_64-w64-mingw32-objdump"), {QStringLiteral("-p"), programs::windowsProgram()});
+    objdump.waitForFinished(60000);
+    return objdump.readAllStandardOutput();
+}
 
 } // namespace
 
@@ -538,7 +259,10 @@ class TestWindows : public QObject
 
 private slots:
     void initTestCase();
+    void init();
     void cleanupTestCase();
+
+    void hostWindowFunctionsWorkOnRealWindows();
 
     void resourcesReadBackFromTheProgram();
     void importsOnlyLibrariesEveryWindowsHas();
@@ -549,13 +273,23 @@ private slots:
     void mouseEndsTheFullScreen_data();
     void mouseEndsTheFullScreen();
 
-    void previewFillsTheHostPaneUntilTheHostGoes();
+    void previewIsAChildFillingTheHostPaneUntilTheHostGoes();
     void previewWithoutAHostEnds_data();
     void previewWithoutAHostEnds();
 
     void settingsStoreTheChosenSceneBesideTheProgram_data();
     void settingsStoreTheChosenSceneBesideTheProgram();
     void settingsGoToTheUserFolderWhenTheProgramFolderIsReadOnly();
+    void settingsAreOwnedByTheWindowAfterC_data();
+    void settingsAreOwnedByTheWindowAfterC();
+
+    void followsTheScreensScaling_data();
+    void followsTheScreensScaling();
+
+    void withoutAUsableOpenGLEveryModeStillServes();
+
+    void signedProgramVerifiesAndRuns();
+    void zipHoldsTheProgramAndItsDocs();
 
 private:
     QImage clipboardAfterS();
@@ -563,13 +297,13 @@ private:
     WineUser user;
     WineUser nobody{QStringLiteral("nobody")};
     bool nobodyReady = false;
+    QSize settingsAt96;
 };
 
 void TestWindows::initTestCase()
 {
     QCOMPARE(QGuiApplication::primaryScreen()->size(), screenSize);
-    QVERIFY2(!wineLoader().isEmpty(), "Wine is not installed (package wine64)");
-    QVERIFY2(QFileInfo(QStringLiteral(VELMORA_WINTOOL)).isFile(), "velmora-wintool.exe was not built (MinGW-w64 missing?)");
+    QVERIFY2(QFileInfo(programs::winTool()).isFile(), "velmora-wintool.exe was not built (MinGW-w64 missing?)");
     QElapsedTimer clock;
     clock.start();
     QVERIFY2(user.createPrefix(), "Wine could not set up its prefix");
@@ -579,6 +313,14 @@ void TestWindows::initTestCase()
     nobodyReady = geteuid() == 0 && nobody.copyPrefix(user);
 }
 
+// Everything but the host window functions needs the program itself.
+void TestWindows::init()
+{
+    if (QByteArray(QTest::currentTestFunction()) != "hostWindowFunctionsWorkOnRealWindows"
+        && !QFileInfo(programs::windowsProgram()).isFile())
+        QSKIP("Velmora7.scr was not built (./build-windows.sh builds it)");
+}
+
 void TestWindows::cleanupTestCase()
 {
     user.stopServer();
@@ -586,19 +328,29 @@ void TestWindows::cleanupTestCase()
         nobody.stopServer();
 }
 
+void TestWindows::hostWindowFunctionsWorkOnRealWindows()
+{
+    int exitCode = -1;
+    const QByteArray report = user.run(programs::hostWindowCheck(), {}, &exitCode);
+    qInfo().noquote() << report.trimmed();
+    QVERIFY2(exitCode == 0, report.constData());
+}
+
 void TestWindows::resourcesReadBackFromTheProgram()
 {
     int exitCode = -1;
-    const QByteArray report = runTool(QStringLiteral("python3"), {QStringLiteral(VELMORA_RESCHECK), programFile()}, &exitCode);
+    const QByteArray report = user.runUnix(QStringLiteral("python3"),
+                                           {sourcePath(QStringLiteral("tests/windows/rescheck.py")),
+                                            programs::windowsProgram(), programs::version()},
+                                           &exitCode);
     qInfo().noquote() << report.trimmed();
     QVERIFY2(exitCode == 0, report.constData());
     QVERIFY(report.contains("IDI_ICON1: type 1, images [256, 128, 64, 48, 32, 16]"));
+    QVERIFY(report.contains("String 1: \"Velmora7\""));
 }
 
 void TestWindows::importsOnlyLibrariesEveryWindowsHas()
 {
-    const QString objdump = firstExecutable({QStringLiteral("x86_64-w64-mingw32-objdump")});
-    QVERIFY2(!objdump.isEmpty(), "x86_64-w64-mingw32-objdump is not installed");
     const QSet<QString> everyWindows{
         QStringLiteral("KERNEL32.DLL"), QStringLiteral("USER32.DLL"),   QStringLiteral("GDI32.DLL"),
         QStringLiteral("OPENGL32.DLL"), QStringLiteral("ADVAPI32.DLL"), QStringLiteral("SHELL32.DLL"),
@@ -608,10 +360,10 @@ void TestWindows::importsOnlyLibrariesEveryWindowsHas()
         QStringLiteral("SHLWAPI.DLL"),  QStringLiteral("USERENV.DLL"),  QStringLiteral("NETAPI32.DLL"),
         QStringLiteral("WTSAPI32.DLL"), QStringLiteral("MPR.DLL"),      QStringLiteral("MSVCRT.DLL"),
         QStringLiteral("SETUPAPI.DLL"), QStringLiteral("CRYPT32.DLL"),  QStringLiteral("SECUR32.DLL")};
-    const QByteArray headers = runTool(objdump, {QStringLiteral("-p"), programFile()});
+    const QByteArray text = headers();
     QStringList imported;
     QStringList foreign;
-    for (const QByteArray &line : headers.split('\n')) {
+    for (const QByteArray &line : text.split('\n')) {
         const int at = line.indexOf("DLL Name:");
         if (at < 0)
             continue;
@@ -621,16 +373,14 @@ void TestWindows::importsOnlyLibrariesEveryWindowsHas()
             foreign << name;
     }
     qInfo().noquote() << "Imports:" << imported.join(QStringLiteral(", "));
-    QVERIFY2(imported.contains(QStringLiteral("KERNEL32.dll"), Qt::CaseInsensitive), headers.left(2000).constData());
+    QVERIFY2(imported.contains(QStringLiteral("KERNEL32.dll"), Qt::CaseInsensitive), text.left(2000).constData());
     QVERIFY2(foreign.isEmpty(), qPrintable(QStringLiteral("not on every Windows: ") + foreign.join(QStringLiteral(", "))));
 }
 
 void TestWindows::isOneSmallGuiProgram()
 {
-    const QByteArray headers = runTool(firstExecutable({QStringLiteral("x86_64-w64-mingw32-objdump")}),
-                                       {QStringLiteral("-p"), programFile()});
-    QVERIFY2(headers.contains("(Windows GUI)"), "not a GUI-subsystem program");
-    const qint64 size = QFileInfo(programFile()).size();
+    QVERIFY2(headers().contains("(Windows GUI)"), "not a GUI-subsystem program");
+    const qint64 size = QFileInfo(programs::windowsProgram()).size();
     qInfo("Velmora7.scr: %lld bytes", size);
     QVERIFY2(size <= 15 * 1000 * 1000, qPrintable(QString::number(size)));
 }
@@ -641,8 +391,8 @@ void TestWindows::fullScreenShowsTheStoredScene_data()
     QTest::addColumn<QString>("key");
     QTest::newRow("Aurora") << 0 << QStringLiteral("Escape");
     QTest::newRow("Dawn") << 1 << QStringLiteral("a");
-    QTest::newRow("Sunset") << sunsetMode << QStringLiteral("space");
-    QTest::newRow("a scene that fails to build") << failingMode << QStringLiteral("Return");
+    QTest::newRow("Sunset") << DefaultMode << QStringLiteral("space");
+    QTest::newRow("a scene that fails to build") << missingSceneMode << QStringLiteral("Return");
 }
 
 void TestWindows::fullScreenShowsTheStoredScene()
@@ -651,7 +401,7 @@ void TestWindows::fullScreenShowsTheStoredScene()
     QFETCH(QString, key);
     const Installation installed(mode);
     QVERIFY(installed.isReady());
-    Run saver(user, installed.program(), {QStringLiteral("/s")});
+    WineProcess saver(user, installed.program(), {QStringLiteral("/s")});
 
     QImage screen = waitForScreen(showsAPicture);
     QTest::qWait(1000); // a few frames on
@@ -669,13 +419,12 @@ void TestWindows::fullScreenShowsTheStoredScene()
     QVERIFY2(copyProblem.isEmpty(), qPrintable(QStringLiteral("the copied frame: ") + copyProblem));
     QVERIFY2(saver.isRunning(), qPrintable(saver.status()));
 
-    if (mode == failingMode) {
-        QFile log(installed.filePath(QStringLiteral("Velmora.log")));
-        QVERIFY2(log.open(QIODevice::ReadOnly), "no Velmora.log beside the program");
+    if (mode == missingSceneMode) {
+        QVERIFY2(QFile::exists(logFile(installed.path())), "no Velmora.log beside the program");
         QvOffscreenScene failing(mode);
-        QCOMPARE(QString::fromUtf8(log.readAll()), failing.log());
+        QCOMPARE(QString::fromUtf8(readFile(logFile(installed.path()))), failing.log());
     } else {
-        QVERIFY(!QFile::exists(installed.filePath(QStringLiteral("Velmora.log"))));
+        QVERIFY(!QFile::exists(logFile(installed.path())));
     }
 
     xdotool({QStringLiteral("key"), key});
@@ -687,7 +436,7 @@ QImage TestWindows::clipboardAfterS()
 {
     const QString file = user.path(QStringLiteral("copied.ppm"));
     QFile::remove(file);
-    Run reader(user, QStringLiteral(VELMORA_WINTOOL), {QStringLiteral("clipboard"), windowsPath(file)});
+    WineProcess reader(user, programs::winTool(), {QStringLiteral("clipboard"), WineUser::windowsPath(file)});
     if (reader.readLine() != QStringLiteral("ready"))
         return QImage();
     xdotool({QStringLiteral("key"), QStringLiteral("s")});
@@ -708,7 +457,7 @@ void TestWindows::mouseEndsTheFullScreen()
     QFETCH(bool, click);
     const Installation installed;
     QVERIFY(installed.isReady());
-    Run saver(user, installed.program(), {QStringLiteral("/S")});
+    WineProcess saver(user, installed.program(), {QStringLiteral("/S")});
     QVERIFY2(showsAPicture(waitForScreen(showsAPicture)), qPrintable(saver.status()));
     QTest::qWait(1000); // a few frames on
 
@@ -731,36 +480,41 @@ void TestWindows::mouseEndsTheFullScreen()
 }
 
 // Wine draws OpenGL in a child window of another process's window off the
-// screen, so the preview is judged by its window: the pane's child, at the
-// pane's client origin and of its size, as the host itself sees it.
-void TestWindows::previewFillsTheHostPaneUntilTheHostGoes()
+// screen, so the preview is judged by its window as the host itself sees
+// it: the pane's child in style and place, leaving the host in front.
+void TestWindows::previewIsAChildFillingTheHostPaneUntilTheHostGoes()
 {
-    Host host(user);
-    QVERIFY2(!host.window.isEmpty(), qPrintable(host.run.status()));
+    WineHost host(user, paneSize);
+    QVERIFY2(!host.pane().isEmpty(), qPrintable(host.status()));
     const Installation installed;
     QVERIFY(installed.isReady());
-    Run saver(user, installed.program(), {QStringLiteral("/p"), host.window});
+    WineProcess saver(user, installed.program(), {QStringLiteral("/p"), host.pane()});
 
-    const QString filling = QStringLiteral("0 0 %1 %2 1").arg(paneSize.width()).arg(paneSize.height());
+    const QString filling = QStringLiteral("0 0 %1 %2 1 ").arg(paneSize.width()).arg(paneSize.height());
     QString child;
-    QElapsedTimer clock;
-    clock.start();
-    do {
-        QTest::qWait(250);
-        child = host.child();
-    } while (child != filling && clock.elapsed() < 60000);
-    QCOMPARE(child, filling);
+    pollUntil(
+        [&] {
+            child = host.child();
+            return child.startsWith(filling);
+        },
+        60000, 250);
+    QVERIFY2(child.startsWith(filling), qPrintable(child));
+    const unsigned long long style = child.section(QLatin1Char(' '), 5).toULongLong(nullptr, 16);
+    qInfo("The preview's window style: %#llx", style);
+    QVERIFY((style & childStyle) && !(style & popupStyle));
+    QVERIFY(host.isForeground());
 
     // Keys go to the preview (the pointer is over it) and are left alone.
-    moveTo(host.pane.center().x(), host.pane.center().y());
+    moveTo(host.paneOnScreen().center().x(), host.paneOnScreen().center().y());
     for (const QString &key : {QStringLiteral("a"), QStringLiteral("Escape"), QStringLiteral("space")})
         xdotool({QStringLiteral("key"), key});
     QTest::qWait(1500);
     QVERIFY2(saver.isRunning(), qPrintable(saver.status()));
-    QCOMPARE(host.child(), filling);
+    QVERIFY(host.child().startsWith(filling));
 
     QVERIFY(host.destroyWindow());
-    clock.restart();
+    QElapsedTimer clock;
+    clock.start();
     QVERIFY2(saver.endsCleanly(1500), qPrintable(saver.status()));
     qInfo("The preview ended %lld ms after its host", clock.elapsed());
 }
@@ -779,13 +533,13 @@ void TestWindows::previewWithoutAHostEnds()
     QFETCH(bool, goneHost);
     QFETCH(QString, handle);
     if (goneHost) {
-        Host host(user);
+        WineHost host(user, paneSize);
         QVERIFY(host.destroyWindow());
-        handle = host.window;
+        handle = host.pane();
     }
     const Installation installed;
     QVERIFY(installed.isReady());
-    Run saver(user, installed.program(), {QStringLiteral("/p"), handle});
+    WineProcess saver(user, installed.program(), {QStringLiteral("/p"), handle});
     QVERIFY2(saver.endsCleanly(30000), qPrintable(saver.status()));
 }
 
@@ -802,22 +556,15 @@ void TestWindows::settingsStoreTheChosenSceneBesideTheProgram()
     QFETCH(QStringList, arguments);
     const Installation installed;
     QVERIFY(installed.isReady());
-    Run settings(user, installed.program(), arguments);
+    WineProcess settings(user, installed.program(), arguments);
 
-    const quint64 dialog = waitForWindowTitled(QStringLiteral("Settings"));
-    QVERIFY2(dialog, qPrintable(settings.status()));
-    const QRect frame = windowGeometry(dialog);
-    // Shown once its preview draws the scene.
-    const QImage screen = waitForScreen([&frame](const QImage &screen) { return distinctColours(screen.copy(frame)) > 200; });
+    const WindowsWindow dialog = waitForSettings(user);
+    QVERIFY2(!dialog.handle.isEmpty(), qPrintable(settings.status()));
     if (arguments.isEmpty())
-        screen.save(QStringLiteral("settings-windows.png"));
-
-    // The scene list has the focus: Up goes from Sunset to Dawn.
-    xdotool({QStringLiteral("mousemove"), QString::number(frame.center().x()), QString::number(frame.center().y())});
-    xdotool({QStringLiteral("key"), QStringLiteral("Up")});
-    xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
+        grabScreen().copy(dialog.frame).save(QStringLiteral("settings-windows.png"));
+    chooseTheSceneBeforeAndLeave(dialog);
     QVERIFY2(settings.endsCleanly(20000), qPrintable(settings.status()));
-    QCOMPARE(storedMode(installed.path()), 1);
+    QCOMPARE(storedMode(installed.path()), DefaultMode - 1);
 }
 
 void TestWindows::settingsGoToTheUserFolderWhenTheProgramFolderIsReadOnly()
@@ -828,40 +575,226 @@ void TestWindows::settingsGoToTheUserFolderWhenTheProgramFolderIsReadOnly()
     const Installation installed;
     QVERIFY(installed.isReady());
     int touched = -1;
-    nobody.runUnix(QStringLiteral("touch"), {installed.filePath(QStringLiteral("probe"))}, &touched);
+    nobody.runUnix(QStringLiteral("touch"), {installed.path() + QStringLiteral("/probe")}, &touched);
     QVERIFY2(touched != 0, "the user can write to the program's folder");
 
-    Run settings(nobody, installed.program(), {QStringLiteral("/c")});
-    const quint64 dialog = waitForWindowTitled(QStringLiteral("Settings"));
-    QVERIFY2(dialog, qPrintable(settings.status()));
-    const QRect frame = windowGeometry(dialog);
-    waitForScreen([&frame](const QImage &screen) { return distinctColours(screen.copy(frame)) > 200; });
-    xdotool({QStringLiteral("mousemove"), QString::number(frame.center().x()), QString::number(frame.center().y())});
-    xdotool({QStringLiteral("key"), QStringLiteral("Up")});
-    xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
+    WineProcess settings(nobody, installed.program(), {QStringLiteral("/c")});
+    const WindowsWindow dialog = waitForSettings(nobody);
+    QVERIFY2(!dialog.handle.isEmpty(), qPrintable(settings.status()));
+    chooseTheSceneBeforeAndLeave(dialog);
     QVERIFY2(settings.endsCleanly(20000), qPrintable(settings.status()));
 
-    QVERIFY(!QFile::exists(installed.filePath(QStringLiteral("Velmora.ini"))));
+    QVERIFY(!QFile::exists(settingsFile(installed.path())));
     const QString localAppData = nobody.knownFolder(QStringLiteral("LOCALAPPDATA"));
     qInfo("%%LOCALAPPDATA%% is %s", qPrintable(localAppData));
     QVERIFY(!localAppData.isEmpty());
-    QCOMPARE(storedMode(localAppData + QStringLiteral("/Velmora7")), 1);
+    QCOMPARE(storedMode(localAppData + QStringLiteral("/Velmora7")), DefaultMode - 1);
 }
 
-// Skipped only when the Windows program was never built. The private X
-// server comes first, so the test's own screen grabs read Wine's windows.
+// Screen Saver Settings starts the program with /c:<its own window>.
+void TestWindows::settingsAreOwnedByTheWindowAfterC_data()
+{
+    QTest::addColumn<QString>("argument");
+    QTest::addColumn<bool>("owned");
+    QTest::newRow("a live window") << QStringLiteral("/c:HOST") << true;
+    QTest::newRow("a window that has gone") << QStringLiteral("/c:GONE") << false;
+    QTest::newRow("/c") << QStringLiteral("/c") << false;
+    QTest::newRow("no argument") << QString() << false;
+    QTest::newRow("/c:0") << QStringLiteral("/c:0") << false;
+    QTest::newRow("/c:garbage") << QStringLiteral("/c:garbage") << false;
+}
+
+void TestWindows::settingsAreOwnedByTheWindowAfterC()
+{
+    QFETCH(QString, argument);
+    QFETCH(bool, owned);
+    WineHost host(user, paneSize);
+    QString gone;
+    {
+        WineHost goneHost(user, paneSize);
+        gone = goneHost.dialog();
+        QVERIFY(goneHost.destroyWindow());
+    }
+    const Installation installed;
+    QVERIFY(installed.isReady());
+    const QStringList arguments = argument.isEmpty() ? QStringList()
+                                                     : QStringList{QString(argument)
+                                                                       .replace(QStringLiteral("HOST"), host.dialog())
+                                                                       .replace(QStringLiteral("GONE"), gone)};
+    WineProcess settings(user, installed.program(), arguments);
+    const WindowsWindow dialog = waitForSettings(user);
+    QVERIFY2(!dialog.handle.isEmpty(), qPrintable(settings.status()));
+    const WindowsWindow hostWindow = windowTitled(user, QStringLiteral("Preview host"));
+    qInfo("Owner %s; the dialog's centre (%d, %d), the host's (%d, %d)", qPrintable(dialog.owner),
+          dialog.frame.center().x(), dialog.frame.center().y(), hostWindow.frame.center().x(),
+          hostWindow.frame.center().y());
+    if (owned) {
+        QCOMPARE(dialog.owner, host.dialog());
+        QVERIFY((dialog.frame.center() - hostWindow.frame.center()).manhattanLength() <= 2);
+    } else {
+        QCOMPARE(dialog.owner, QStringLiteral("0"));
+    }
+    // Without a window manager Wine gives an owned window the keyboard once
+    // the pointer has moved over it.
+    moveTo(dialog.frame.center().x(), dialog.frame.center().y());
+    xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
+    QVERIFY2(settings.endsCleanly(20000), qPrintable(settings.status()));
+}
+
+// Windows' display scaling, as the prefix's dots per inch: the dialogs keep
+// their proportions and the scene stays computed at device pixels.
+void TestWindows::followsTheScreensScaling_data()
+{
+    QTest::addColumn<int>("dotsPerInch");
+    QTest::newRow("100 %") << 96;
+    QTest::newRow("150 %") << 144;
+    QTest::newRow("200 %") << 192;
+}
+
+void TestWindows::followsTheScreensScaling()
+{
+    QFETCH(int, dotsPerInch);
+    QVERIFY(user.setDotsPerInch(dotsPerInch));
+    const auto backTo96 = qScopeGuard([this] { user.setDotsPerInch(96); });
+    const Installation installed;
+    QVERIFY(installed.isReady());
+    QProcessEnvironment errorsToStandardError;
+    errorsToStandardError.insert(QStringLiteral("QT_FORCE_STDERR_LOGGING"), QStringLiteral("1"));
+
+    WineProcess settings(user, installed.program(), {}, errorsToStandardError);
+    const WindowsWindow dialog = waitForSettings(user);
+    QVERIFY2(!dialog.handle.isEmpty(), qPrintable(settings.status()));
+    QTest::qWait(1000);
+    grabScreen().copy(dialog.frame).save(QStringLiteral("settings-%1dpi.png").arg(dotsPerInch));
+    qInfo("At %d dots per inch the dialog is %dx%d, its client area %dx%d", dotsPerInch, dialog.frame.width(),
+          dialog.frame.height(), dialog.client.width(), dialog.client.height());
+    if (dotsPerInch == 96)
+        settingsAt96 = dialog.client;
+    QVERIFY2(settingsAt96.isValid(), "the 96 dots per inch row runs first");
+    const double scale = dotsPerInch / 96.0;
+    QVERIFY(qAbs(dialog.client.width() - settingsAt96.width() * scale) <= 4 * scale);
+    QVERIFY(qAbs(dialog.client.height() - settingsAt96.height() * scale) <= 4 * scale);
+    xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
+    QVERIFY2(settings.endsCleanly(20000), qPrintable(settings.status()));
+    QVERIFY2(!settings.errors().contains("DPI") && !settings.errors().contains("Dpi"), settings.errors().constData());
+
+    WineProcess saver(user, installed.program(), {QStringLiteral("/s")});
+    QImage screen = waitForScreen(showsAPicture);
+    QTest::qWait(1000);
+    screen = grabScreen();
+    const QString problem = sceneProblem(DefaultMode, screen, linuxFrame(DefaultMode, screenSize));
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
+    QVERIFY2(saver.endsCleanly(20000), qPrintable(saver.status()));
+}
+
+// Windows' own OpenGL 1.1 in virtual machines and remote sessions: white,
+// a reason in Velmora.log, and every mode ends as always.
+void TestWindows::withoutAUsableOpenGLEveryModeStillServes()
+{
+    const Installation installed;
+    QVERIFY(installed.isReady());
+    // Wine builds Direct3D on the same OpenGL, and Qt's start-up look at
+    // Direct3D would crash it on Mesa's made-up OpenGL 1.1; Windows' own
+    // Direct3D has nothing to do with its OpenGL.
+    QProcessEnvironment oldOpenGLOnly = oldOpenGL();
+    oldOpenGLOnly.insert(QStringLiteral("WINEDLLOVERRIDES"), QStringLiteral("mscoree,mshtml,d3d9="));
+    {
+        WineProcess saver(user, installed.program(), {QStringLiteral("/s")}, oldOpenGLOnly);
+        const QImage screen = waitForScreen([](const QImage &screen) { return isPlain(screen, white); });
+        QVERIFY2(isPlain(screen, white), qPrintable(saver.status()));
+        QTest::qWait(1000);
+        QVERIFY2(saver.isRunning(), qPrintable(saver.status()));
+        // Without a window manager Wine gives the white window the keyboard
+        // once the pointer has moved over it.
+        moveTo(screenSize.width() / 2, screenSize.height() / 2);
+        xdotool({QStringLiteral("key"), QStringLiteral("a")});
+        QVERIFY2(saver.endsCleanly(20000), qPrintable(saver.status()));
+    }
+    const QString log = QString::fromUtf8(readFile(logFile(installed.path())));
+    qInfo().noquote() << "Velmora.log:" << log;
+    QVERIFY2(log.contains(QStringLiteral("Found: OpenGL 1.1")), qPrintable(log));
+    {
+        WineProcess settings(user, installed.program(), {QStringLiteral("/c")}, oldOpenGLOnly);
+        const WindowsWindow dialog = windowTitled(user, QStringLiteral("Settings"));
+        QVERIFY2(!dialog.handle.isEmpty(), qPrintable(settings.status()));
+        QTest::qWait(1000);
+        grabScreen().copy(dialog.frame).save(QStringLiteral("settings-without-opengl.png"));
+        chooseTheSceneBeforeAndLeave(dialog);
+        QVERIFY2(settings.endsCleanly(20000), qPrintable(settings.status()));
+        QCOMPARE(storedMode(installed.path()), DefaultMode - 1);
+    }
+    WineHost host(user, paneSize);
+    WineProcess preview(user, installed.program(), {QStringLiteral("/p"), host.pane()}, oldOpenGLOnly);
+    QVERIFY(pollUntil([&] { return host.child().startsWith(QStringLiteral("0 0 ")); }, 60000, 250));
+    QVERIFY(host.destroyWindow());
+    QVERIFY2(preview.endsCleanly(5000), qPrintable(preview.status()));
+}
+
+// The build's own signing step with a certificate of the test's making.
+void TestWindows::signedProgramVerifiesAndRuns()
+{
+    const Installation installed;
+    QVERIFY(installed.isReady());
+    const QString certificate = user.path(QStringLiteral("certificate.pem"));
+    const QString key = user.path(QStringLiteral("key.pem"));
+    int made = -1;
+    user.runUnix(QStringLiteral("openssl"),
+                 {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"), QStringLiteral("rsa:2048"),
+                  QStringLiteral("-nodes"), QStringLiteral("-days"), QStringLiteral("1"), QStringLiteral("-subj"),
+                  QStringLiteral("/CN=Velmora7 test"), QStringLiteral("-keyout"), key, QStringLiteral("-out"), certificate},
+                 &made);
+    QCOMPARE(made, 0);
+    int signedCode = -1;
+    const QByteArray signing = user.runUnix(QStringLiteral("cmake"),
+                                            {QStringLiteral("-DPROGRAM=") + installed.program(),
+                                             QStringLiteral("-DCERTIFICATE=") + certificate, QStringLiteral("-DKEY=") + key,
+                                             QStringLiteral("-P"), sourcePath(QStringLiteral("cmake/signprogram.cmake"))},
+                                            &signedCode);
+    QVERIFY2(signedCode == 0, signing.constData());
+    int verified = -1;
+    const QByteArray verifying = user.runUnix(QStringLiteral("osslsigncode"),
+                                              {QStringLiteral("verify"), QStringLiteral("-CAfile"), certificate,
+                                               QStringLiteral("-in"), installed.program()},
+                                              &verified);
+    qInfo().noquote() << verifying.trimmed();
+    QVERIFY2(verified == 0, verifying.constData());
+
+    WineProcess saver(user, installed.program(), {QStringLiteral("/s")});
+    QVERIFY2(showsAPicture(waitForScreen(showsAPicture)), qPrintable(saver.status()));
+    xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
+    QVERIFY2(saver.endsCleanly(20000), qPrintable(saver.status()));
+}
+
+void TestWindows::zipHoldsTheProgramAndItsDocs()
+{
+    QVERIFY2(QFileInfo::exists(programs::windowsPackage()), "./build-windows.sh makes the zip");
+    int listed = -1;
+    const QString names = QString::fromUtf8(user.runUnix(
+        QStringLiteral("python3"), {QStringLiteral("-m"), QStringLiteral("zipfile"), QStringLiteral("-l"), programs::windowsPackage()},
+        &listed));
+    QCOMPARE(listed, 0);
+    for (const QString &name : {QStringLiteral("Velmora7.scr"), QStringLiteral("docs/README.md"), QStringLiteral("docs/scenes.md")})
+        QVERIFY2(names.contains(QRegularExpression(QStringLiteral("^") + QRegularExpression::escape(name) + QStringLiteral(" "),
+                                                   QRegularExpression::MultilineOption)),
+                 qPrintable(name + QStringLiteral(" missing from:\n") + names));
+}
+
+// Skipped only without Wine. The private X server comes first, so the
+// test's own screen grabs read Wine's windows.
 int main(int argc, char **argv)
 {
-    if (!QFileInfo(programFile()).isFile()) {
-        std::printf("SKIPPED: %s was not built (./build-windows.sh builds it)\n", qPrintable(programFile()));
+    if (WineUser::loader().isEmpty()) {
+        std::printf("SKIPPED: Wine is not installed (package wine64)\n");
         return 77;
     }
-    VirtualDisplay display({screenSize});
-    if (!display.isRunning()) {
+    VirtualDisplay virtualDisplay({screenSize});
+    if (!virtualDisplay.isRunning()) {
         std::printf("FAILED: the virtual X server did not start\n");
         return 1;
     }
-    qputenv("DISPLAY", display.name().toLocal8Bit());
+    display = &virtualDisplay;
+    qputenv("DISPLAY", virtualDisplay.name().toLocal8Bit());
     qputenv("LIBGL_ALWAYS_SOFTWARE", "1");
     QGuiApplication application(argc, argv);
     TestWindows test;

@@ -2,13 +2,19 @@
 //
 //   host WIDTH HEIGHT   A preview pane of WIDTH x HEIGHT client pixels inside
 //                       a dialog-like window, as the screensaver control panel
-//                       has it. Prints "HWND X Y" (the pane's handle in
-//                       decimal, its client origin on the screen), then takes
-//                       commands on standard input: "child" answers
-//                       "X Y WIDTH HEIGHT VISIBLE" for the pane's first child
-//                       window (its place in the pane's client area) or
-//                       "none"; "destroy" answers "destroyed" once the windows
-//                       are gone.
+//                       has it. Prints "PANE X Y DIALOG" (the pane's handle in
+//                       decimal, its client origin on the screen, the
+//                       dialog's handle), then takes commands on standard
+//                       input: "child" answers "X Y WIDTH HEIGHT VISIBLE
+//                       STYLE" for the pane's first child window (its place
+//                       in the pane's client area, its style in hexadecimal)
+//                       or "none"; "foreground" answers "dialog" while the
+//                       dialog is the foreground window, else "other";
+//                       "destroy" answers "destroyed" once the windows are
+//                       gone.
+//   window TITLE        Prints "HWND OWNER LEFT TOP WIDTH HEIGHT CLIENTWIDTH
+//                       CLIENTHEIGHT" for the visible top-level window of that
+//                       title (handles in decimal), or "none".
 //   clipboard FILE      Empties the clipboard and prints "ready", then waits
 //                       for a bitmap to be put there, writes it to FILE as a
 //                       binary PPM and prints its size; fails when none comes
@@ -31,6 +37,7 @@ constexpr UINT commandMessage = WM_APP + 1;
 constexpr WPARAM destroyCommand = 1;
 constexpr WPARAM endCommand = 2;
 constexpr WPARAM childCommand = 3;
+constexpr WPARAM foregroundCommand = 4;
 
 void say(const char *format, ...)
 {
@@ -69,6 +76,8 @@ DWORD WINAPI readCommands(void *mainThread)
             PostThreadMessageW(thread, commandMessage, destroyCommand, 0);
         else if (std::strncmp(line, "child", 5) == 0)
             PostThreadMessageW(thread, commandMessage, childCommand, 0);
+        else if (std::strncmp(line, "foreground", 10) == 0)
+            PostThreadMessageW(thread, commandMessage, foregroundCommand, 0);
     }
     PostThreadMessageW(thread, commandMessage, endCommand, 0);
     return 0;
@@ -83,8 +92,29 @@ void tellChild(HWND pane)
         return;
     }
     MapWindowPoints(HWND_DESKTOP, pane, reinterpret_cast<POINT *>(&frame), 2);
-    say("%ld %ld %ld %ld %d\n", frame.left, frame.top, frame.right - frame.left, frame.bottom - frame.top,
-        IsWindowVisible(child) ? 1 : 0);
+    say("%ld %ld %ld %ld %d %llx\n", frame.left, frame.top, frame.right - frame.left, frame.bottom - frame.top,
+        IsWindowVisible(child) ? 1 : 0, static_cast<unsigned long long>(GetWindowLongPtrW(child, GWL_STYLE)));
+}
+
+unsigned long long handleNumber(HWND window)
+{
+    return static_cast<unsigned long long>(reinterpret_cast<uintptr_t>(window));
+}
+
+int tellWindow(const char *title)
+{
+    wchar_t wide[256];
+    MultiByteToWideChar(CP_UTF8, 0, title, -1, wide, 256);
+    const HWND window = FindWindowW(nullptr, wide);
+    RECT frame;
+    RECT client;
+    if (!window || !IsWindowVisible(window) || !GetWindowRect(window, &frame) || !GetClientRect(window, &client)) {
+        say("none\n");
+        return 0;
+    }
+    say("%llu %llu %ld %ld %ld %ld %ld %ld\n", handleNumber(window), handleNumber(GetWindow(window, GW_OWNER)),
+        frame.left, frame.top, frame.right - frame.left, frame.bottom - frame.top, client.right, client.bottom);
+    return 0;
 }
 
 int runHost(int width, int height)
@@ -101,9 +131,10 @@ int runHost(int width, int height)
     if (!dialog || !pane)
         return fail("cannot create the host windows");
     UpdateWindow(dialog);
+    SetForegroundWindow(dialog);
     POINT origin{0, 0};
     ClientToScreen(pane, &origin);
-    say("%llu %ld %ld\n", static_cast<unsigned long long>(reinterpret_cast<uintptr_t>(pane)), origin.x, origin.y);
+    say("%llu %ld %ld %llu\n", handleNumber(pane), origin.x, origin.y, handleNumber(dialog));
 
     const DWORD mainThread = GetCurrentThreadId();
     CloseHandle(CreateThread(nullptr, 0, readCommands, reinterpret_cast<void *>(uintptr_t(mainThread)), 0, nullptr));
@@ -114,6 +145,10 @@ int runHost(int width, int height)
                 break;
             if (message.wParam == childCommand) {
                 tellChild(pane);
+                continue;
+            }
+            if (message.wParam == foregroundCommand) {
+                say(GetForegroundWindow() == dialog ? "dialog\n" : "other\n");
                 continue;
             }
             if (IsWindow(dialog))
@@ -230,6 +265,8 @@ int main(int argc, char **argv)
         return runHost(std::atoi(argv[2]), std::atoi(argv[3]));
     if (command == "clipboard" && argc == 3)
         return saveClipboard(argv[2]);
-    std::fprintf(stderr, "usage: velmora-wintool host WIDTH HEIGHT | clipboard FILE.ppm\n");
+    if (command == "window" && argc == 3)
+        return tellWindow(argv[2]);
+    std::fprintf(stderr, "usage: velmora-wintool host WIDTH HEIGHT | clipboard FILE.ppm | window TITLE\n");
     return 2;
 }

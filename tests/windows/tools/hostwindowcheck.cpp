@@ -1,6 +1,7 @@
 // Runs the Win32 host window functions on real windows: a preview pane inside
-// a dialog, as the screensaver control panel has it, and a top-level window
-// that moves into the pane as the preview does.
+// a dialog, as the screensaver control panel has it, a top-level window that
+// moves into the pane as the preview does, and one that the dialog comes to
+// own as the settings do.
 #include "platform/hostwindow.h"
 
 #include <windows.h>
@@ -80,6 +81,24 @@ int main()
     const POINT corner = positionInParent(preview);
     check(corner.x == 0 && corner.y == 0, "setParent puts the preview at the pane's client origin");
     std::printf("      the preview's corner is at (%ld, %ld) in the pane\n", corner.x, corner.y);
+    const LONG_PTR style = GetWindowLongPtrW(preview, GWL_STYLE);
+    check((style & WS_CHILD) && !(style & WS_POPUP), "setParent makes the preview a child in its style");
+    std::printf("      the preview's style is %#llx\n", static_cast<unsigned long long>(style));
+
+    const HWND settings = createWindow(WS_OVERLAPPEDWINDOW, RECT{0, 0, 200, 150}, nullptr);
+    const HWND gone = createWindow(WS_OVERLAPPEDWINDOW, RECT{0, 0, 10, 10}, nullptr);
+    DestroyWindow(gone);
+    check(!hostwindow::setOwner(handleOf(settings), 0) && !hostwindow::setOwner(handleOf(settings), handleOf(gone))
+              && GetWindow(settings, GW_OWNER) == nullptr,
+          "setOwner leaves the window unowned for no window or one that has gone");
+    check(hostwindow::setOwner(handleOf(settings), handleOf(dialog)) && GetWindow(settings, GW_OWNER) == dialog,
+          "setOwner makes the dialog the window's owner");
+    RECT owner;
+    RECT owned;
+    GetWindowRect(dialog, &owner);
+    GetWindowRect(settings, &owned);
+    check(owned.left + owned.right == owner.left + owner.right && owned.top + owned.bottom == owner.top + owner.bottom,
+          "setOwner centres the window on its owner");
 
     DestroyWindow(dialog);
     pumpMessages();
