@@ -15,10 +15,12 @@ install(FILES ${VELMORA_PACKAGE_BUILD}/velmora7 DESTINATION ${CMAKE_INSTALL_LIBE
 install(FILES packaging/linux/velmora7.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/xscreensaver/config)
 install(FILES packaging/linux/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
-# Debian keeps these compressed, without a time stamp, so builds match.
+set(CPACK_PACKAGE_CONTACT "Velmora7 maintainers <maintainers@users.noreply.c-seed-e302860f.example>")
+# The changelog and the manual page take the version and the maintainer from
+# here; Debian keeps them compressed, without a time stamp, so builds match.
 foreach(source changelog Velmora7.1)
-    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/packaging/linux/${source})
-    execute_process(COMMAND gzip -9nc ${PROJECT_SOURCE_DIR}/packaging/linux/${source}
+    configure_file(${PROJECT_SOURCE_DIR}/packaging/linux/${source}.in ${VELMORA_PACKAGE_BUILD}/${source} @ONLY)
+    execute_process(COMMAND gzip -9nc ${VELMORA_PACKAGE_BUILD}/${source}
         OUTPUT_FILE ${VELMORA_PACKAGE_BUILD}/${source}.gz)
 endforeach()
 install(FILES ${VELMORA_PACKAGE_BUILD}/changelog.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
@@ -31,7 +33,6 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
-set(CPACK_PACKAGE_CONTACT "Velmora7 maintainers <maintainers@users.noreply.c-seed-e302860f.example>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "animated scenes drawn by the graphics card, as a screensaver")
 # CPack puts the summary first, as the synopsis.
 set(CPACK_PACKAGE_DESCRIPTION "Velmora7 draws one of three scenes with OpenGL shaders: Aurora, curtains of
