@@ -9,34 +9,22 @@ bool isOption(const QString &argument, const char *name)
     return argument.startsWith(QLatin1Char('-')) && bare == QLatin1String(name);
 }
 
-// Removes the option and its value from the list; false without the option
-// or a value after it. The last one written counts.
-bool takeOption(QStringList &arguments, const char *name, QString &value)
+// Removes every --name from the list, with the value after it when `value`
+// is given; false when there was none (an option that needs a value and has
+// none is left alone). The last one written counts.
+bool takeOption(QStringList &arguments, const char *name, QString *value = nullptr)
 {
+    const int width = value ? 2 : 1;
     bool found = false;
-    for (int i = 1; i + 1 < arguments.size();) {
-        if (isOption(arguments.at(i), name)) {
-            value = arguments.at(i + 1);
-            arguments.removeAt(i);
-            arguments.removeAt(i);
-            found = true;
-        } else {
+    for (int i = 1; i + width <= arguments.size();) {
+        if (!isOption(arguments.at(i), name)) {
             ++i;
+            continue;
         }
-    }
-    return found;
-}
-
-bool takeFlag(QStringList &arguments, const char *name)
-{
-    bool found = false;
-    for (int i = 1; i < arguments.size();) {
-        if (isOption(arguments.at(i), name)) {
-            arguments.removeAt(i);
-            found = true;
-        } else {
-            ++i;
-        }
+        if (value)
+            *value = arguments.at(i + 1);
+        arguments.erase(arguments.begin() + i, arguments.begin() + i + width);
+        found = true;
     }
     return found;
 }
@@ -68,10 +56,10 @@ StartRequest startRequestFor(const QStringList &arguments, const QString &screen
         request.window = arguments.value(2);
 #else
     QStringList rest = arguments;
-    takeOption(rest, "scene", request.scene);
-    if (takeOption(rest, "window-id", request.window)) {
+    takeOption(rest, "scene", &request.scene);
+    if (takeOption(rest, "window-id", &request.window)) {
         request.mode = StartMode::Hosted;
-    } else if (takeFlag(rest, "root")) {
+    } else if (takeOption(rest, "root")) {
         request.window = screensaverWindow;
         request.mode = screensaverWindow.isEmpty() ? StartMode::Screensaver : StartMode::Hosted;
     } else {
