@@ -1,5 +1,7 @@
 #include "app/startmode.h"
 
+// Windows takes its switches alone; X hosts add options of their own.
+#ifndef Q_OS_WIN
 namespace {
 
 // --name or -name, as X programs take their options.
@@ -30,6 +32,7 @@ bool takeOption(QStringList &arguments, const char *name, QString *value = nullp
 }
 
 } // namespace
+#endif
 
 StartMode startModeFor(const QStringList &arguments)
 {
