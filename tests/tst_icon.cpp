@@ -24,11 +24,14 @@ private slots:
     void windowIconIsBundled();
 };
 
+// The generator antialiases in floating point, which another processor may
+// round a level apart.
 void TestIcon::committedIconIsTheGeneratorsOutput()
 {
-    QCOMPARE(filesDifferingFromGenerator(programs::iconTool(), sourcePath(QString()),
-                                         {windowsIcon, largestIcon, QStringLiteral("resources/icons/velmora-48.png"),
-                                          QStringLiteral("resources/icons/velmora-16.png")}),
+    QCOMPARE(picturesDifferingFromGenerator(programs::iconTool(), sourcePath(QString()),
+                                            {windowsIcon, largestIcon, QStringLiteral("resources/icons/velmora-48.png"),
+                                             QStringLiteral("resources/icons/velmora-16.png")},
+                                            1),
              QStringList());
 }
 

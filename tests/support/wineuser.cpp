@@ -1,5 +1,7 @@
 #include "support/wineuser.h"
 
+#include "support/unprivileged.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -67,18 +69,30 @@ void WineUser::startUnix(QProcess &process, const QString &program, const QStrin
 {
     if (process.processEnvironment().isEmpty())
         process.setProcessEnvironment(environment());
-    if (unixUser.isEmpty()) {
-        process.start(program, arguments);
-        return;
-    }
-    process.start(QStringLiteral("setpriv"), QStringList{QStringLiteral("--reuid=") + unixUser, QStringLiteral("--regid=nogroup"),
-                                                         QStringLiteral("--clear-groups"), program}
-                                                 + arguments);
+    // Another user may not enter the test's own folder (a clone in root's
+    // home), and Wine starts nothing from a folder it cannot open.
+    if (!unixUser.isEmpty() && process.workingDirectory().isEmpty())
+        process.setWorkingDirectory(base.path());
+    runAsUser(process, unixUser, program, arguments);
+    process.start();
 }
 
 void WineUser::start(QProcess &process, const QString &program, const QStringList &arguments) const
 {
-    startUnix(process, loader(), QStringList{program} + arguments);
+    startUnix(process, loader(), QStringList{reachable(program)} + arguments);
+}
+
+// Another user may not read the build tree: its Windows programs are copied
+// into this user's folder first, where it can.
+QString WineUser::reachable(const QString &program) const
+{
+    if (unixUser.isEmpty() || !program.startsWith(QLatin1Char('/')) || program.startsWith(base.path() + QLatin1Char('/')))
+        return program;
+    const QString copy = path(QStringLiteral("programs/") + QFileInfo(program).fileName());
+    QDir().mkpath(QFileInfo(copy).absolutePath());
+    QFile::remove(copy);
+    QFile::copy(program, copy);
+    return copy;
 }
 
 QByteArray WineUser::runUnix(const QString &program, const QStringList &arguments, int *exitCode, int timeoutMs) const
@@ -97,7 +111,7 @@ QByteArray WineUser::runUnix(const QString &program, const QStringList &argument
 
 QByteArray WineUser::run(const QString &program, const QStringList &arguments, int *exitCode, int timeoutMs) const
 {
-    return runUnix(loader(), QStringList{program} + arguments, exitCode, timeoutMs);
+    return runUnix(loader(), QStringList{reachable(program)} + arguments, exitCode, timeoutMs);
 }
 
 bool WineUser::createPrefix(int dotsPerInch) const

@@ -56,6 +56,8 @@ public:
     static QString windowsPath(const QString &unixPath);
 
 private:
+    QString reachable(const QString &program) const;
+
     QTemporaryDir base;
     QString unixUser;
 };
