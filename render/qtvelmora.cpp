@@ -2,6 +2,7 @@
 
 #include "render/openglsupport.h"
 #include "render/qvgeometryrectangle.h"
+#include "render/sceneclock.h"
 #include "render/scenepipeline.h"
 #include "render/scenesettings.h"
 #include "render/scenetable.h"
@@ -177,7 +178,7 @@ void QtVelmora::paintGL()
 
 void QtVelmora::setUniforms()
 {
-    ScenePipeline::setUniforms(program, pixelSize(), ScenePipeline::sceneTime(clock->elapsed()));
+    ScenePipeline::setUniforms(program, pixelSize(), SceneClock(currentMode).at(clock->elapsed()));
 }
 
 void QtVelmora::loadScene()

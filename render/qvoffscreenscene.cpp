@@ -10,6 +10,7 @@
 
 QvOffscreenScene::QvOffscreenScene(int mode, QObject *parent)
     : QObject(parent)
+    , sceneClock(mode)
     , target(nullptr)
     , program(nullptr)
     , texture(nullptr)
@@ -64,7 +65,17 @@ void QvOffscreenScene::bindTarget(const QSize &size)
     ScenePipeline::setupProjection(size);
 }
 
-double QvOffscreenScene::draw(const QSize &size, float time)
+const SceneClock &QvOffscreenScene::clock() const
+{
+    return sceneClock;
+}
+
+double QvOffscreenScene::draw(const QSize &size, double sceneTime)
+{
+    return draw(size, sceneClock.at(SceneClock::elapsedAt(sceneTime)));
+}
+
+double QvOffscreenScene::draw(const QSize &size, const SceneTime &time)
 {
     bindTarget(size);
     QElapsedTimer clock;
@@ -80,7 +91,12 @@ double QvOffscreenScene::draw(const QSize &size, float time)
     return clock.nsecsElapsed() / 1e6;
 }
 
-QImage QvOffscreenScene::render(const QSize &size, float time)
+QImage QvOffscreenScene::render(const QSize &size, double sceneTime)
+{
+    return render(size, sceneClock.at(SceneClock::elapsedAt(sceneTime)));
+}
+
+QImage QvOffscreenScene::render(const QSize &size, const SceneTime &time)
 {
     draw(size, time);
     return target->toImage().convertToFormat(QImage::Format_RGB32);

@@ -1,6 +1,8 @@
 #ifndef QVOFFSCREENSCENE_H
 #define QVOFFSCREENSCENE_H
 
+#include "render/sceneclock.h"
+
 #include <QImage>
 #include <QObject>
 #include <QOffscreenSurface>
@@ -29,13 +31,20 @@ public:
     void setTexture(const QImage &image);
 
     // Draws one frame and waits for it; returns the milliseconds it took.
-    double draw(const QSize &size, float time);
+    // The time is what the shader sees, or the scene time since the start
+    // as the screensaver's clock turns it into that.
+    double draw(const QSize &size, const SceneTime &time);
+    double draw(const QSize &size, double sceneTime);
     // Draws one frame and reads it back.
-    QImage render(const QSize &size, float time);
+    QImage render(const QSize &size, const SceneTime &time);
+    QImage render(const QSize &size, double sceneTime);
+
+    const SceneClock &clock() const;
 
 private:
     void bindTarget(const QSize &size);
 
+    SceneClock sceneClock;
     QOffscreenSurface surface;
     QOpenGLContext context;
     QOpenGLFramebufferObject *target;

@@ -1,6 +1,7 @@
 #include "render/scenepipeline.h"
 
 #include "render/qvgeometry.h"
+#include "render/sceneclock.h"
 #include "render/scenetable.h"
 
 #include <QImage>
@@ -37,10 +38,12 @@ void setupProjection(const QSize &pixels)
     glLoadIdentity();
 }
 
-void setUniforms(QOpenGLShaderProgram *program, const QSize &pixels, float time)
+void setUniforms(QOpenGLShaderProgram *program, const QSize &pixels, const SceneTime &time)
 {
     program->setUniformValue("iHeight", float(pixels.height()));
-    program->setUniformValue("iTime", time);
+    program->setUniformValue("iTime", time.time);
+    program->setUniformValue("iFadeTime", time.fadeTime);
+    program->setUniformValue("iFade", time.fade);
     program->setUniformValue("iWidth", float(pixels.width()));
     program->setUniformValue("iChannel0", 0);
 }

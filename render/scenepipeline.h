@@ -5,6 +5,7 @@
 #include <QtGlobal>
 
 class QOpenGLShaderProgram;
+struct SceneTime;
 class QOpenGLTexture;
 class QvGeometry;
 
@@ -13,15 +14,6 @@ class QvGeometry;
 // tests see exactly what the screensaver shows. Every call needs the
 // drawing context current. Sizes are in framebuffer (device) pixels.
 namespace ScenePipeline {
-
-// The shader's clock runs at half the wall clock: iTime is the elapsed
-// milliseconds times this.
-constexpr float timeScale = 0.0005f;
-
-inline float sceneTime(qint64 elapsedMs)
-{
-    return float(elapsedMs) * timeScale;
-}
 
 // Adds the bundle's vertex shader and the mode's fragment shader, binds and
 // links; false when any step fails (the program's log tells why).
@@ -35,7 +27,7 @@ QOpenGLTexture *newTexture(int mode);
 void setupProjection(const QSize &pixels);
 
 // The uniforms of the bound program.
-void setUniforms(QOpenGLShaderProgram *program, const QSize &pixels, float time);
+void setUniforms(QOpenGLShaderProgram *program, const QSize &pixels, const SceneTime &time);
 
 // The unit rectangle stretched over the whole framebuffer.
 void drawRectangle(QvGeometry *geometry, const QSize &pixels);

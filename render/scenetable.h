@@ -4,18 +4,27 @@
 #include <QString>
 #include <QtGlobal>
 
-// Every scene the bundle holds, in mode order: its one home for name and
-// texture. The names are marked for translation in the "Scene" context.
+// Every scene the bundle holds, in mode order: its one home for name,
+// texture and the period its time runs over. The names are marked for
+// translation in the "Scene" context.
 struct SceneEntry
 {
     const char *name;
     const char *texture;
+    // Scene time (half a second a unit) after which the scene starts again,
+    // and the stretch before that over which it fades into its start; no
+    // fade for a scene that repeats on its own.
+    double period;
+    double fade;
 };
 
+// Aurora turns with 0.05 and 0.06 radians a unit: both repeat after 200 pi.
+// The others' first hour (1800 units) is kept as it was; they fade in the
+// four minutes after it.
 constexpr SceneEntry sceneTable[] = {
-    {QT_TRANSLATE_NOOP("Scene", "Aurora"), ":/texture/noise.png"},
-    {QT_TRANSLATE_NOOP("Scene", "Dawn"), ":/texture/lichen.png"},
-    {QT_TRANSLATE_NOOP("Scene", "Sunset"), ":/texture/lichen.png"},
+    {QT_TRANSLATE_NOOP("Scene", "Aurora"), ":/texture/noise.png", 628.318530717958648, 0},
+    {QT_TRANSLATE_NOOP("Scene", "Dawn"), ":/texture/lichen.png", 1920, 120},
+    {QT_TRANSLATE_NOOP("Scene", "Sunset"), ":/texture/lichen.png", 1920, 120},
 };
 constexpr int sceneCount = int(sizeof sceneTable / sizeof sceneTable[0]);
 

@@ -97,7 +97,9 @@ void TestSceneReference::sceneDrawsItsReferencePicture()
     QvOffscreenScene reference(referenceMode(mode));
     QVERIFY2(reference.isBuilt(), qPrintable(reference.log()));
 
-    const Difference found = difference(scene.render(size, time), reference.render(size, time));
+    // Both see what the screensaver's clock shows the scene then.
+    const SceneTime shown = scene.clock().at(SceneClock::elapsedAt(time));
+    const Difference found = difference(scene.render(size, shown), reference.render(size, shown));
     const QString measured = QStringLiteral("largest %1, mean %2").arg(found.largest).arg(found.mean);
     QVERIFY2(found.largest <= largest, qPrintable(measured));
     QVERIFY2(found.mean <= mean, qPrintable(measured));

@@ -38,7 +38,7 @@ int main(int argc, char **argv)
     const QCommandLineOption scene(QStringLiteral("scene"), names.join(QStringLiteral(", ")) + QLatin1Char('.'), QStringLiteral("name"),
                                    names.last());
     const QCommandLineOption size(QStringLiteral("size"), QStringLiteral("Frame size, WIDTHxHEIGHT."), QStringLiteral("size"), QStringLiteral("1280x720"));
-    const QCommandLineOption time(QStringLiteral("time"), QStringLiteral("Scene time (iTime)."), QStringLiteral("t"), QStringLiteral("0"));
+    const QCommandLineOption time(QStringLiteral("time"), QStringLiteral("Scene time since the start, half a second a unit."), QStringLiteral("t"), QStringLiteral("0"));
     const QCommandLineOption out(QStringLiteral("out"), QStringLiteral("PNG file to write."), QStringLiteral("file"));
     parser.addOptions({list, scene, size, time, out});
     parser.process(application);
@@ -50,13 +50,14 @@ int main(int argc, char **argv)
     const int mode = sceneModeNamed(parser.value(scene));
     const QSize frameSize = parseSize(parser.value(size));
     bool timeOk = false;
-    const float t = parser.value(time).toFloat(&timeOk);
+    const double t = parser.value(time).toDouble(&timeOk);
     if (mode < 0)
         return fail(QStringLiteral("unknown scene \"%1\"").arg(parser.value(scene)));
     if (!frameSize.isValid())
         return fail(QStringLiteral("size must be WIDTHxHEIGHT, as in 1280x720"));
-    if (!timeOk)
-        return fail(QStringLiteral("time must be a number"));
+    // The clock never runs backwards; 1e9 units are 63 years of running.
+    if (!timeOk || !(t >= 0 && t <= 1e9))
+        return fail(QStringLiteral("time must be a number from 0 to 1e9"));
     if (!parser.isSet(out))
         return fail(QStringLiteral("--out FILE.png is required"));
 

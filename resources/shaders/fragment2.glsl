@@ -6,6 +6,10 @@ uniform float iHeight;
 uniform float iTime;
 uniform float iWidth;
 uniform sampler2D iChannel0;
+// Over the last stretch of its period the water fades into the one the next
+// period starts with, which iFadeTime shows, by the weight iFade.
+uniform float iFadeTime;
+uniform float iFade;
 
 vec2 iResolution = vec2(iWidth, iHeight);
 
@@ -14,9 +18,6 @@ const vec3 sunLight = vec3(0.0, -1.0, -0.5);
 const vec3 waterBase = vec3(0.08, 0.1, 0.125);
 const vec3 ambient = vec3(0.0, 0.65, 0.75) * 0.30;
 const float pi = 3.1415;
-
-// The ripples run faster than the haze.
-float seaTime = 1.6 * iTime;
 
 float hash(vec2 i)
 {
@@ -42,8 +43,10 @@ float seaOctave(vec2 q, float choppy)
 
 // Height of p above the rippled surface. Each octave adds two copies of its
 // pattern sliding in opposite diagonal directions, so the water never drifts.
-float seaFragmentMap(vec3 p)
+// The ripples run faster than the haze.
+float seaFragmentMap(vec3 p, float time)
 {
+    float seaTime = 1.6 * time;
     const mat2 octave = mat2(1.6, -1.2, 1.2, 1.6);
     vec2 u = vec2(0.85 * p.x, p.z);
     float frequency = 0.15;
@@ -87,6 +90,16 @@ vec3 sky(vec3 d)
     return vec3(0.6 * pow(1.0 - y, 3.3), 0.7 - y, 1.8);
 }
 
+// The rise of the surface over eps along x and along z. In a fade the two
+// surfaces' rises are weighted by the cosine and sine of the same angle: the
+// squares add up to one, so the blend of two unrelated surfaces is as rough
+// as either, where a plain mix would calm the water.
+vec2 seaSlopes(vec3 p, float eps, float time)
+{
+    float h = seaFragmentMap(p, time);
+    return vec2(seaFragmentMap(p + vec3(eps, 0.0, 0.0), time) - h, seaFragmentMap(p + vec3(0.0, 0.0, eps), time) - h);
+}
+
 vec3 sea(vec3 p, vec3 d)
 {
     vec3 toPoint = p - eye;
@@ -95,9 +108,12 @@ vec3 sea(vec3 p, vec3 d)
     // The step grows with distance so that far water comes out smooth. The
     // third component is the step itself: calm water faces the eye.
     float eps = distance2 * 0.5 / iWidth;
-    float h = seaFragmentMap(p);
-    vec3 n = normalize(vec3(seaFragmentMap(p + vec3(eps, 0.0, 0.0)) - h,
-                            seaFragmentMap(p + vec3(0.0, 0.0, eps)) - h, eps));
+    vec2 slopes = seaSlopes(p, eps, iTime);
+    if (iFade > 0.0) {
+        float angle = radians(90.0) * iFade;
+        slopes = cos(angle) * slopes + sin(angle) * seaSlopes(p, eps, iFadeTime);
+    }
+    vec3 n = normalize(vec3(slopes, eps));
 
     // Clamped at 1 as well, since rounding could push it just past 1 and
     // pow is undefined for a negative base.
@@ -126,10 +142,18 @@ float hazeNoise(vec3 q)
     return tri(q.z + tri(q.x + tri(q.y))) / 2.1;
 }
 
+float haze(vec3 p, float time)
+{
+    vec3 moved = p + time * vec3(-7.0, 0.25, -7.0);
+    return 0.95 * clamp(hazeNoise(0.05 * moved) * hazeNoise(0.1 * moved) * 0.5, 0.0, 1.0);
+}
+
 vec3 fogmap(vec3 p, vec3 color)
 {
-    vec3 moved = p + iTime * vec3(-7.0, 0.25, -7.0);
-    return color + 0.95 * clamp(hazeNoise(0.05 * moved) * hazeNoise(0.1 * moved) * 0.5, 0.0, 1.0);
+    float amount = haze(p, iTime);
+    if (iFade > 0.0)
+        amount = mix(amount, haze(p, iFadeTime), iFade);
+    return color + amount;
 }
 
 vec3 aces(vec3 x)

@@ -1,6 +1,10 @@
 uniform float iHeight;
 uniform float iTime;
 uniform float iWidth;
+// Over the last stretch of its period the sea fades into the one the next
+// period starts with, which iFadeTime shows, by the weight iFade.
+uniform float iFadeTime;
+uniform float iFade;
 
 vec2 iResolution = vec2(iWidth, iHeight);
 
@@ -28,6 +32,11 @@ const vec3 kSunTint = vec3(0.988, 0.6953, 0.3805);
 const vec3 kDeepWater = vec3(0.0, 0.2648, 0.4421);
 
 vec3 sunDir = normalize(vec3(0.0, kSunHeight, -1.0));
+
+vec3 CameraAt(float time)
+{
+    return vec3(0.0, kCameraHeight, -kCameraSpeed * time);
+}
 
 float Hash(vec2 p)
 {
@@ -122,7 +131,7 @@ float BlockNoise(vec3 p, vec3 start, Block b)
 // p + (e, 0), p - (e, 0), p + (0, e) and p - (0, e). A wave's direction,
 // length, amplitude and phase offset depend on nothing but the wave, so the
 // four points share them.
-vec4 WaveHeights(vec2 p, float e)
+vec4 WaveHeights(vec2 p, float e, float time)
 {
     vec2 points[4];
     points[0] = p + vec2(e, 0.0);
@@ -143,7 +152,7 @@ vec4 WaveHeights(vec2 p, float e)
         vec2 k = kLength * vec2(cos(angle), sin(angle));
         float amplitude = exp(-0.5 / (kLength * kLength * windScale * windScale)) / (kLength * kLength);
         float phaseOffset = 2.0 * kPi * Hash(vec2(0.6814 * n, 0.7315));
-        vec4 phase = (phaseOffset - sqrt(kGravity * kLength + wobble) * iTime).xyzz;
+        vec4 phase = (phaseOffset - sqrt(kGravity * kLength + wobble) * time).xyzz;
         for (int j = 0; j < 4; ++j) {
             vec2 q = points[j] - amplitude * k * cos(dot(k, points[j]) + phase[j]);
             height[j] += amplitude * sin(dot(k, q) + phase[j]);
@@ -158,20 +167,33 @@ vec3 BGColor(vec3 dir)
 {
     float c = dot(dir, sunDir);
     vec3 color = mix(kSkyColor, kSunTint, c * c * smoothstep(-0.1, 0.1, sunDir.y));
+    float wave = sin(312.47 * dir.y + iTime);
+    if (iFade > 0.0)
+        wave = mix(wave, sin(312.47 * dir.y + iFadeTime), iFade);
     vec3 shimmered = dir;
-    shimmered.x += 0.01 * sin(312.47 * dir.y + iTime) * exp(-40.0 * dir.y);
+    shimmered.x += 0.01 * wave * exp(-40.0 * dir.y);
     return color + smoothstep(0.995, 1.0, dot(normalize(shimmered), sunDir));
 }
 
 // Sea seen along dir: the waves tilt the normal but do not move the hit
 // point on the flat plane, whose distance is also the haze distance.
-vec3 SeaColor(vec3 origin, vec3 dir, out float hazeDistance)
+//
+// In a fade the two seas' heights are weighted by the cosine and sine of
+// the same angle: the squares add up to one, so the blend of two unrelated
+// seas is as rough as either, where a plain mix would calm the water.
+vec3 SeaColor(vec3 dir, out float hazeDistance)
 {
+    vec3 origin = CameraAt(iTime);
     hazeDistance = origin.y / -dir.y;
     vec2 p = (origin + hazeDistance * dir).xz;
     // The step grows with the distance, which filters out small far waves.
     float e = kNormalStep * 20.0 * hazeDistance;
-    vec4 h = WaveHeights(p, e);
+    vec4 h = WaveHeights(p, e, iTime);
+    if (iFade > 0.0) {
+        float angle = radians(90.0) * iFade;
+        vec2 next = (CameraAt(iFadeTime) + hazeDistance * dir).xz;
+        h = cos(angle) * h + sin(angle) * WaveHeights(next, e, iFadeTime);
+    }
     vec3 normal = normalize(vec3(-(h.x - h.y), 2.0 * e, -(h.z - h.w)));
     vec3 reflected = reflect(dir, normal);
     reflected.y = abs(reflected.y);
@@ -193,7 +215,7 @@ vec3 SeaColor(vec3 origin, vec3 dir, out float hazeDistance)
 // eight hashes a step. (Rounding lengthens a step only by half the spacing
 // of floats at p; where that reaches 1, beyond 2^23 units, the haze has
 // long replaced the clouds.)
-vec3 RayMarchCloud(vec3 origin, vec3 dir, out float hazeDistance)
+vec3 RayMarchCloud(vec3 origin, vec3 dir, float time, out float hazeDistance)
 {
     hazeDistance = (kCloudHeight - kCameraHeight) / dir.y;
     vec3 p = origin + dir * ((kCloudHeight - origin.y) / dir.y);
@@ -216,7 +238,7 @@ vec3 RayMarchCloud(vec3 origin, vec3 dir, out float hazeDistance)
             coverage += 0.25 * BlockNoise(2.0 * c - 11.7179, start1, block1);
             coverage += 0.125 * BlockNoise(4.0 * c - 11.7179 * 2.0, start2, block2);
             coverage += 0.0625 * BlockNoise(8.0 * c - 11.7179 * 3.0, start3, block3);
-            float density = SmoothNoise(vec3(0.05 * p.x, (0.001 - 0.001 * iTime) * p.y, 0.1 * p.z - 0.2 * iTime))
+            float density = SmoothNoise(vec3(0.05 * p.x, (0.001 - 0.001 * time) * p.y, 0.1 * p.z - 0.2 * time))
                           * coverage;
             color += density * (0.02 - 0.01 * color);
         }
@@ -224,7 +246,7 @@ vec3 RayMarchCloud(vec3 origin, vec3 dir, out float hazeDistance)
     return color;
 }
 
-vec3 SceneColor(vec3 origin, vec3 dir)
+vec3 SceneColor(vec3 dir)
 {
     vec3 background = BGColor(dir);
     // Both halves tend to the background as dir.y approaches 0, and below
@@ -233,7 +255,14 @@ vec3 SceneColor(vec3 origin, vec3 dir)
     if (abs(dir.y) < 1e-6)
         return background;
     float hazeDistance;
-    vec3 color = dir.y < 0.0 ? SeaColor(origin, dir, hazeDistance) : RayMarchCloud(origin, dir, hazeDistance);
+    vec3 color;
+    if (dir.y < 0.0) {
+        color = SeaColor(dir, hazeDistance);
+    } else {
+        color = RayMarchCloud(CameraAt(iTime), dir, iTime, hazeDistance);
+        if (iFade > 0.0)
+            color = mix(color, RayMarchCloud(CameraAt(iFadeTime), dir, iFadeTime, hazeDistance), iFade);
+    }
     return mix(color, background, 1.0 - exp(-0.0001 * hazeDistance));
 }
 
@@ -244,17 +273,20 @@ void main()
 
     // A fresh shake every frame and a slow roll. Right and up are not
     // renormalised: they keep the up hint's length, under 0.5% over one, so
-    // the roll also widens the view by that little.
-    vec3 origin = vec3(0.0, kCameraHeight, -kCameraSpeed * iTime);
+    // the roll also widens the view by that little. A fade turns the roll
+    // into the next period's, so the horizon never doubles.
     vec3 forward = normalize(vec3(kCameraShakeAmp * (Hash(vec2(iTime, 0.0)) - 0.5),
                                   kCameraShakeAmp * (Hash(vec2(iTime, 0.1)) - 0.5),
                                   -1.0));
-    vec3 upHint = vec3(kCameraRollNoiseAmp * (SmoothNoise(vec3(0.2 * iTime, 0.0, 0.0)) - 0.5), 1.0, 0.0);
+    float roll = SmoothNoise(vec3(0.2 * iTime, 0.0, 0.0));
+    if (iFade > 0.0)
+        roll = mix(roll, SmoothNoise(vec3(0.2 * iFadeTime, 0.0, 0.0)), iFade);
+    vec3 upHint = vec3(kCameraRollNoiseAmp * (roll - 0.5), 1.0, 0.0);
     vec3 right = cross(forward, upHint);
     vec3 up = cross(right, forward);
 
     float halfSensor = 0.5 * kSensorWidth;
     vec3 dir = normalize(kFocalLength * forward + halfSensor * uv.x * right + halfSensor * aspect * uv.y * up);
 
-    gl_FragColor = vec4(smoothstep(0.3, 0.8, SceneColor(origin, dir)), 1.0);
+    gl_FragColor = vec4(smoothstep(0.3, 0.8, SceneColor(dir)), 1.0);
 }
