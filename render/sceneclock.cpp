@@ -18,7 +18,10 @@ SceneTime SceneClock::at(qint64 elapsedMs) const
         return time;
     }
     // In doubles from the 64-bit count: exact to a nanosecond for centuries.
-    const double within = std::fmod(double(elapsedMs) * unitsPerMs, period);
+    double within = std::fmod(double(elapsedMs) * unitsPerMs, period);
+    // A clock set back before the start still shows a frame of the period.
+    if (within < 0)
+        within += period;
     time.time = float(within);
     const double into = within - (period - fade);
     if (fade > 0 && into > 0) {

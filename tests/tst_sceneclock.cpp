@@ -51,6 +51,8 @@ void TestSceneClock::timeIsBoundedAndAdvancesEvenly_data()
                                                                     << true;
         QTest::addRow("%s, wrap after 10 years", sceneTable[mode].name) << mode << sceneWrapAfter(mode, 3652 * day) - 2500
                                                                        << true;
+        // A clock set back, as a moved system clock may seem to be.
+        QTest::addRow("%s, set back before the start", sceneTable[mode].name) << mode << qint64(-2500) << true;
     }
 }
 

@@ -6,8 +6,9 @@ BUILD_PACKAGES=(build-essential cmake ninja-build pkg-config qtbase5-dev qtbase5
                 libgl-dev libxcb1-dev libgl1-mesa-dri)
 QT6_PACKAGES=(qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev qt6-tools-dev qt6-tools-dev-tools
               qt6-l10n-tools qt6-translations-l10n libgl1-mesa-dev)
-# A CJK font, so Japanese and Chinese dialogs show their glyphs.
-DISPLAY_PACKAGES=(xvfb xauth xdotool xclip x11-utils x11-xserver-utils fonts-noto-cjk)
+# A CJK font, so Japanese and Chinese dialogs show their glyphs; libfaketime,
+# to run the saver for days in seconds.
+DISPLAY_PACKAGES=(xvfb xauth xdotool xclip x11-utils x11-xserver-utils fonts-noto-cjk faketime)
 FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 # The Windows program: MinGW-w64 with the posix thread model, the tools to
 # fetch and unpack Debian's Qt source, and Wine to run the result.
