@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# The screensaver left running: /s on a 1280x720 screen for the given
+# minutes, with a line a minute of its resident memory (VmRSS), the growth
+# since the first minute, the frames drawn and the processor time a frame
+# took (all threads, Mesa's included). Frames are counted by Mesa's own
+# heads-up display, dumped to a file and never drawn.
+# Usage: bench/soak.sh [minutes] [scene] [build-folder]
+#        (defaults: 10, the default scene, build; Xvfb must exist)
+set -euo pipefail
+minutes=${1:-10}
+scene=${2:-}
+build=$(cd "${3:-build}" && pwd)
+source "$(dirname "$0")/../tools/scripts/display.sh"
+work=$(mktemp -d)
+trap 'kill "${saver:-}" 2>/dev/null || true; stop_virtual_display; rm -rf "$work"' EXIT
+export LIBGL_ALWAYS_SOFTWARE=1
+# An empty configuration folder leaves the program the file beside its copy.
+export XDG_CONFIG_HOME="$work/config"
+export XDG_RUNTIME_DIR="$work/runtime"
+mkdir -p "$work/hud" "$work/runtime"
+chmod 700 "$work/runtime"
+
+start_virtual_display -screen 0 1280x720x24
+cp "$build/Velmora7" "$work/Velmora7"
+arguments=(/s)
+[ -z "$scene" ] || arguments+=(--scene "$scene")
+GALLIUM_HUD=fps GALLIUM_HUD_VISIBLE=false GALLIUM_HUD_PERIOD=1 GALLIUM_HUD_DUMP_DIR="$work/hud" \
+    "$work/Velmora7" "${arguments[@]}" &
+saver=$!
+
+ticks=$(getconf CLK_TCK)
+resident() { awk '/VmRSS/ { print $2 }' "/proc/$saver/status"; }
+# utime and stime, after the command's name, which may hold spaces.
+cpu_ticks() { sed 's/.*) //' "/proc/$saver/stat" | awk '{ print $12 + $13 }'; }
+frames() { awk '{ sum += $1 } END { printf "%.0f", sum }' "$work/hud/fps" 2>/dev/null || echo 0; }
+
+echo "| Minute | VmRSS (kB) | Growth (kB) | Frames | Processor ms/frame |"
+echo "|---:|---:|---:|---:|---:|"
+first=
+last_ticks=$(cpu_ticks)
+last_frames=0
+for minute in $(seq "$minutes"); do
+    sleep 60
+    kill -0 "$saver" 2>/dev/null || { echo "soak.sh: the saver ended before minute $minute" >&2; exit 1; }
+    rss=$(resident)
+    first=${first:-$rss}
+    now_ticks=$(cpu_ticks)
+    now_frames=$(frames)
+    drawn=$((now_frames - last_frames))
+    per_frame=$(awk -v t=$((now_ticks - last_ticks)) -v hz="$ticks" -v n="$drawn" \
+        'BEGIN { if (n > 0) printf "%.1f", 1000 * t / hz / n; else print "-" }')
+    echo "| $minute | $rss | $((rss - first)) | $drawn | $per_frame |"
+    last_ticks=$now_ticks
+    last_frames=$now_frames
+done
