@@ -148,6 +148,9 @@ int main(int argc, char **argv)
         prepareSaverEnvironment();
 #endif
     QApplication application(argc, argv);
+    // Named after the program whatever link started it (XScreenSaver's and
+    // MATE's velmora7), so every use finds the settings in one folder.
+    QCoreApplication::setApplicationName(QStringLiteral("Velmora7"));
     applyApplicationSettings();
     const Translations translations(QLocale::system().uiLanguages());
     const QStringList arguments = QCoreApplication::arguments();
