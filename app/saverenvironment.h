@@ -6,7 +6,7 @@
 // may run with no session bus. Qt would then make a runtime folder of its
 // own in /tmp, and D-Bus would start a bus for the display that outlives the
 // saver. Fills in what is missing, before the application object reads it,
-// so a saver writes nothing outside the user's configuration folder and
+// so a saver writes nothing outside the program's configuration folder and
 // leaves nothing running.
 void prepareSaverEnvironment();
 
