@@ -97,9 +97,12 @@ void TestXSecureLockEndToEnd::showsTheSceneUnderThePromptUntilUnlocked()
     QVERIFY(display.isRunning());
     HostSession session(display);
     QVERIFY(session.isReady());
+    QElapsedTimer sinceLocked;
+    sinceLocked.start();
     XSecureLock locker(session, package);
     const qint64 saver = waitForScene(session, display);
     QVERIFY(saver > 0);
+    qInfo("The scene showed %lld ms after the locker started.", sinceLocked.elapsed());
 
     // The first key opens the prompt, which draws over the moving scene.
     display.xdotool({QStringLiteral("key"), QStringLiteral("space")});
