@@ -78,6 +78,7 @@ class TestXSecureLockEndToEnd : public QObject
 private slots:
     void initTestCase();
     void showsTheSceneUnderThePromptUntilUnlocked();
+    void endsEverythingOnSigterm_data();
     void endsEverythingOnSigterm();
 
 private:
@@ -125,12 +126,24 @@ void TestXSecureLockEndToEnd::showsTheSceneUnderThePromptUntilUnlocked()
     QVERIFY2(session.addedToHome().isEmpty(), qPrintable(session.addedToHome().join(QLatin1Char(' '))));
 }
 
+void TestXSecureLockEndToEnd::endsEverythingOnSigterm_data()
+{
+    QTest::addColumn<bool>("bus");
+    QTest::newRow("in a session with a bus") << true;
+    // As a window manager's session may be: a saver that asked for the bus
+    // would have one launched for the display, outliving the lock.
+    QTest::newRow("in a session without a bus") << false;
+}
+
 void TestXSecureLockEndToEnd::endsEverythingOnSigterm()
 {
+    QFETCH(bool, bus);
     VirtualDisplay display({QSize(320, 240)});
     QVERIFY(display.isRunning());
     HostSession session(display);
     QVERIFY(session.isReady());
+    if (!bus)
+        session.setVariable(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QString());
     XSecureLock locker(session, package);
     QVERIFY(waitForScene(session, display) > 0);
 

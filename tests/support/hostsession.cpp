@@ -95,7 +95,10 @@ QProcessEnvironment HostSession::environment() const
 
 void HostSession::setVariable(const QString &name, const QString &value)
 {
-    variables.insert(name, value);
+    if (value.isNull())
+        variables.remove(name);
+    else
+        variables.insert(name, value);
 }
 
 void HostSession::prepare(QProcess &process, const QStringList &command, const UnpackedPackage *package) const

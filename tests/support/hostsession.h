@@ -31,6 +31,7 @@ public:
     bool addToHome(const QString &path, const QByteArray &bytes) const;
 
     QProcessEnvironment environment() const;
+    // For programs started later; a null value takes the variable away.
     void setVariable(const QString &name, const QString &value);
 
     // Sets `process` to run `command` in the session; with a package, where
