@@ -10,6 +10,7 @@
 
 #ifdef Q_OS_UNIX
 #include "app/quitsignals.h"
+#include "app/saverenvironment.h"
 #endif
 
 #include <QApplication>
@@ -113,6 +114,18 @@ int runInHost(QtPreview *window, int mode)
     return runAlone(window);
 }
 
+#ifdef Q_OS_UNIX
+// The command line as written, before the application object takes Qt's
+// own options from it.
+QStringList writtenArguments(int argc, char **argv)
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
+}
+#endif
+
 // Hosts on X end a saver with SIGTERM, a terminal with SIGINT: either ends
 // it as any ordinary end does, with status 0.
 void quitOnTerminationSignals()
@@ -130,7 +143,14 @@ void quitOnTerminationSignals()
 int main(int argc, char **argv)
 {
     applyStartUpSettings();
+#ifdef Q_OS_UNIX
+    if (startRequestFor(writtenArguments(argc, argv), QString()).mode != StartMode::Settings)
+        prepareSaverEnvironment();
+#endif
     QApplication application(argc, argv);
+    // Named after the program whatever link started it (XScreenSaver's and
+    // MATE's velmora7), so every use finds the settings in one folder.
+    QCoreApplication::setApplicationName(QStringLiteral("Velmora7"));
     applyApplicationSettings();
     const Translations translations(QLocale::system().uiLanguages());
     const QStringList arguments = QCoreApplication::arguments();

@@ -1,8 +1,8 @@
 # The Debian package, made by `cpack` in the release build:
 # velmora7_<version>_amd64.deb. Beside the program it holds the hack where
-# XScreenSaver looks for hacks, with the description of its settings, and
-# what Debian asks of every package: a copyright file, a changelog and a
-# manual page.
+# XScreenSaver looks for hacks, with the description of its settings, a
+# theme for MATE's screensaver, a saver for xsecurelock, and what Debian asks
+# of every package: a copyright file, a changelog and a manual page.
 if(NOT CMAKE_SYSTEM_NAME STREQUAL "Linux")
     return()
 endif()
@@ -13,6 +13,11 @@ file(MAKE_DIRECTORY ${VELMORA_PACKAGE_BUILD})
 file(CREATE_LINK ../../bin/Velmora7 ${VELMORA_PACKAGE_BUILD}/velmora7 SYMBOLIC)
 install(FILES ${VELMORA_PACKAGE_BUILD}/velmora7 DESTINATION ${CMAKE_INSTALL_LIBEXECDIR}/xscreensaver)
 install(FILES packaging/linux/velmora7.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/xscreensaver/config)
+# MATE's screensaver runs hacks from XScreenSaver's folder alone, named by a
+# desktop entry in its own; xsecurelock runs savers from its own folder.
+install(FILES packaging/linux/velmora7-screensaver.desktop
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/applications/screensavers RENAME velmora7.desktop)
+install(PROGRAMS packaging/linux/saver_velmora7 DESTINATION ${CMAKE_INSTALL_LIBEXECDIR}/xsecurelock)
 install(FILES packaging/linux/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
 set(CPACK_PACKAGE_CONTACT "Velmora7 maintainers <maintainers@users.noreply.c-seed-e302860f.example>")
@@ -37,10 +42,12 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "animated scenes drawn by the graphics car
 # CPack puts the summary first, as the synopsis.
 set(CPACK_PACKAGE_DESCRIPTION "Velmora7 draws one of three scenes with OpenGL shaders: Aurora, curtains of
 light over still water; Dawn, calm water at daybreak; Sunset, a glide over
-moving waves towards the sun. It runs as an XScreenSaver hack, inside any X
-window, full screen, or shows its settings to choose the scene.")
+moving waves towards the sun. It runs as a hack of XScreenSaver, as a theme
+of MATE's screensaver, as a saver of xsecurelock, inside any X window, full
+screen, or shows its settings to choose the scene.")
 set(CPACK_DEBIAN_PACKAGE_SECTION x11)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS xscreensaver)
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "mate-screensaver, xsecurelock")
 include(CPack)

@@ -75,8 +75,9 @@ private slots:
     void holdsTheProgramTheHackAndWhatDebianAsks();
     void controlFields_data();
     void controlFields();
-    void lintianFindsNoErrors();
+    void lintianFindsNoErrorsOrWarnings();
     void xscreensaverOffersEveryScene();
+    void mateTakesTheHackAsATheme();
     void theInstalledProgramsLinksLeadToInstalledFiles();
 };
 
@@ -88,6 +89,8 @@ void TestDebianPackage::holdsTheProgramTheHackAndWhatDebianAsks_data()
     row("/usr/bin/Velmora7", "-rwxr-xr-x");
     row("/usr/libexec/xscreensaver/velmora7", "../../bin/Velmora7");
     row("/usr/share/xscreensaver/config/velmora7.xml", "-rw-r--r--");
+    row("/usr/share/applications/screensavers/velmora7.desktop", "-rw-r--r--");
+    row("/usr/libexec/xsecurelock/saver_velmora7", "-rwxr-xr-x");
     row("/usr/share/applications/velmora7.desktop", "-rw-r--r--");
     row("/usr/share/icons/hicolor/16x16/apps/velmora7.png", "-rw-r--r--");
     row("/usr/share/icons/hicolor/48x48/apps/velmora7.png", "-rw-r--r--");
@@ -118,6 +121,7 @@ void TestDebianPackage::controlFields_data()
     QTest::newRow("Version") << "Version" << QStringLiteral("^%1$").arg(QRegularExpression::escape(programs::version()));
     QTest::newRow("Architecture") << "Architecture" << "^amd64$";
     QTest::newRow("Recommends") << "Recommends" << "^xscreensaver$";
+    QTest::newRow("Suggests") << "Suggests" << "^mate-screensaver, xsecurelock$";
     // From the program's own libraries, by dpkg-shlibdeps.
     QTest::newRow("Depends on Qt") << "Depends" << "(^|, )libqt5widgets5 \\(>= [^)]+\\)";
     QTest::newRow("Depends on the C library") << "Depends" << "(^|, )libc6 \\(>= [^)]+\\)";
@@ -135,8 +139,8 @@ void TestDebianPackage::controlFields()
     QVERIFY2(QRegularExpression(pattern).match(value).hasMatch(), qPrintable(value));
 }
 
-// Its warnings and notes go to the test's output for the reader.
-void TestDebianPackage::lintianFindsNoErrors()
+// Its notes go to the test's output for the reader.
+void TestDebianPackage::lintianFindsNoErrorsOrWarnings()
 {
     int status = -1;
     const QString report = QString::fromUtf8(run(QStringLiteral("lintian"),
@@ -144,7 +148,7 @@ void TestDebianPackage::lintianFindsNoErrors()
                                                   QStringLiteral("--no-cfg"), programs::debianPackage()},
                                                  &status));
     qInfo().noquote() << "lintian:" << report;
-    QVERIFY2(!QRegularExpression(QStringLiteral("^E: "), QRegularExpression::MultilineOption).match(report).hasMatch(),
+    QVERIFY2(!QRegularExpression(QStringLiteral("^[EW]: "), QRegularExpression::MultilineOption).match(report).hasMatch(),
              qPrintable(report));
     QCOMPARE(status, 0);
 }
@@ -175,6 +179,29 @@ void TestDebianPackage::xscreensaverOffersEveryScene()
     for (int mode = 0; mode < sceneCount; ++mode)
         scenes << QStringLiteral("--scene ") + sceneName(mode).toLower();
     QCOMPARE(options, scenes);
+}
+
+// MATE's screensaver runs a theme's Exec only from XScreenSaver's folder,
+// and skips a theme whose TryExec names no file.
+void TestDebianPackage::mateTakesTheHackAsATheme()
+{
+    const UnpackedPackage package;
+    QVERIFY(package.isUnpacked());
+    QMap<QString, QString> keys;
+    const QString entry = QString::fromUtf8(readFile(package.path(QStringLiteral("/usr/share/applications/screensavers/velmora7.desktop"))));
+    const QRegularExpression line(QStringLiteral("^([A-Za-z]+)=(.*)$"), QRegularExpression::MultilineOption);
+    for (auto match = line.globalMatch(entry); match.hasNext();) {
+        const QRegularExpressionMatch key = match.next();
+        keys.insert(key.captured(1), key.captured(2));
+    }
+    QVERIFY(entry.startsWith(QLatin1String("[Desktop Entry]\n")));
+    QCOMPARE(keys.value(QStringLiteral("Type")), QStringLiteral("Application"));
+    QCOMPARE(keys.value(QStringLiteral("Name")), QStringLiteral("Velmora7"));
+    QVERIFY(!keys.value(QStringLiteral("Comment")).isEmpty());
+    QCOMPARE(keys.value(QStringLiteral("Exec")), QStringLiteral("/usr/libexec/xscreensaver/velmora7 --root"));
+    QCOMPARE(keys.value(QStringLiteral("TryExec")), QStringLiteral("/usr/libexec/xscreensaver/velmora7"));
+    QVERIFY(QFileInfo(package.path(keys.value(QStringLiteral("TryExec")))).isExecutable());
+    QVERIFY(keys.value(QStringLiteral("Categories")).split(QLatin1Char(';')).contains(QStringLiteral("Screensaver")));
 }
 
 // The program from the package, its links caught by an xdg-open of the

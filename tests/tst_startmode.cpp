@@ -82,6 +82,7 @@ void TestStartMode::takesTheFormsOfXHosts_data()
     };
     row("--root", {"--root"}, host, StartMode::Hosted, host, QString());
     row("-root", {"-root"}, host, StartMode::Hosted, host, QString());
+    row("--root -root, as xsecurelock's saver passes it", {"--root", "-root"}, host, StartMode::Hosted, host, QString());
     row("--root without a window", {"--root"}, QString(), StartMode::Screensaver, QString(), QString());
     row("--root and a scene", {"--root", "--scene", "aurora"}, host, StartMode::Hosted, host, "aurora");
     row("scene first", {"--scene", "dawn", "--root"}, host, StartMode::Hosted, host, "dawn");

@@ -1,17 +1,16 @@
 #include "render/scenetable.h"
 #include "support/files.h"
 #include "support/frames.h"
+#include "support/hostsession.h"
 #include "support/landmarks.h"
 #include "support/polling.h"
 #include "support/programs.h"
 #include "support/unpackedpackage.h"
-#include "support/unprivileged.h"
 #include "support/virtualdisplay.h"
 
 #include <QtTest>
 
 #include <csignal>
-#include <pwd.h>
 #include <unistd.h>
 
 // The hack from the Debian package inside the real XScreenSaver daemon,
@@ -22,14 +21,6 @@ namespace {
 const QString hack = QStringLiteral("/usr/libexec/xscreensaver/velmora7");
 const int sunset = 2;
 const int aurora = 0;
-
-// XScreenSaver refuses to run as root: the tests run it, and its tools, as
-// an ordinary user.
-void runXScreenSaverTool(QProcess &process, const QStringList &command)
-{
-    runAsUser(process, unprivilegedUser(), command.first(), command.mid(1));
-    process.start();
-}
 
 // The README's lines, with the command pointing at the unpacked hack.
 QByteArray readmeInitFile(const UnpackedPackage &package, const QString &options)
@@ -42,49 +33,22 @@ QByteArray readmeInitFile(const UnpackedPackage &package, const QString &options
     return lines.toUtf8();
 }
 
-QStringList listing(const QString &folder)
-{
-    QStringList entries;
-    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext())
-        entries << it.next().mid(folder.size());
-    entries.sort();
-    return entries;
-}
-
-// Neither gone nor a zombie waiting for XScreenSaver to reap it.
-bool isAlive(qint64 pid)
-{
-    const QByteArray stat = readFile(QStringLiteral("/proc/%1/stat").arg(pid));
-    const int state = stat.lastIndexOf(')') + 2;
-    return !stat.isEmpty() && state < stat.size() && stat.at(state) != 'Z';
-}
-
-// The daemon with a scratch home of its own, driven by xscreensaver-command.
+// The daemon in a session of its own, driven by xscreensaver-command.
+// XScreenSaver refuses to run as root: the session runs it, and its tools,
+// as an ordinary user.
 class XScreenSaver
 {
 public:
     XScreenSaver(const VirtualDisplay &display, const QByteArray &initFile)
+        : session(display)
     {
-        const QString home = folder.path();
-        writeFile(home + QStringLiteral("/.xscreensaver"), initFile);
-        if (!unprivilegedUser().isEmpty()) {
-            const passwd *account = getpwnam(unprivilegedUser().toLocal8Bit().constData());
-            for (const QString &path : {home, home + QStringLiteral("/.xscreensaver")})
-                QVERIFY(account && ::chown(QFile::encodeName(path).constData(), account->pw_uid, account->pw_gid) == 0);
-        }
-        environment = display.environment();
-        for (const QString &variable : environment.keys()) {
-            if (variable.startsWith(QLatin1String("XDG_")))
-                environment.remove(variable);
-        }
-        environment.insert(QStringLiteral("HOME"), home);
-        installed = listing(home);
-        daemon.setProcessEnvironment(environment);
+        QVERIFY(session.isReady());
+        QVERIFY(session.addToHome(QStringLiteral("/.xscreensaver"), initFile));
+        session.markHome();
         daemon.setProcessChannelMode(QProcess::ForwardedChannels);
-        runXScreenSaverTool(daemon, {QStringLiteral("xscreensaver"), QStringLiteral("--no-splash"),
-                                     QStringLiteral("--verbose"), QStringLiteral("--log"), logPath()});
+        session.prepare(daemon, {QStringLiteral("xscreensaver"), QStringLiteral("--no-splash"), QStringLiteral("--verbose"),
+                                 QStringLiteral("--log"), logPath()});
+        daemon.start();
         daemon.waitForStarted();
     }
 
@@ -99,14 +63,7 @@ public:
     // -activate, -deactivate...: true once the daemon took it.
     bool command(const QString &what)
     {
-        return pollUntil(
-            [&] {
-                QProcess tool;
-                tool.setProcessEnvironment(environment);
-                runXScreenSaverTool(tool, {QStringLiteral("xscreensaver-command"), what});
-                return tool.waitForFinished(10000) && tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0;
-            },
-            20000, 500);
+        return pollUntil([&] { return session.run({QStringLiteral("xscreensaver-command"), what}, 10000); }, 20000, 500);
     }
 
     // The hacks the daemon has started, as its log names them.
@@ -136,40 +93,23 @@ public:
         return QString::fromLocal8Bit(readFile(logPath()));
     }
 
-    // What a run added to the home: the daemon's own files are expected.
+    // What a run added to the home beside the daemon's log.
     QStringList leftInHome() const
     {
-        QStringList added = listing(folder.path());
-        for (const QString &entry : installed + QStringList{QStringLiteral("/xscreensaver.log")})
-            added.removeAll(entry);
+        QStringList added = session.addedToHome();
+        added.removeAll(QStringLiteral("/xscreensaver.log"));
         return added;
     }
 
 private:
     QString logPath() const
     {
-        return folder.path() + QStringLiteral("/xscreensaver.log");
+        return session.home() + QStringLiteral("/xscreensaver.log");
     }
 
-    QTemporaryDir folder;
-    QProcessEnvironment environment;
+    HostSession session;
     QProcess daemon;
-    QStringList installed;
 };
-
-bool showsSunsetsSunCentred(const QImage &frame)
-{
-    const QPointF sun = sunsetSunCentre(frame);
-    return qAbs(sun.x() - frame.width() / 2.0) <= 1.0
-           && qAbs(sun.y() - (frame.height() / 2.0 - 0.025 * frame.width())) <= 1.5;
-}
-
-bool showsScene(const QImage &frame, int mode)
-{
-    if (frame.isNull() || isPlain(frame, qRgb(0, 0, 0), 8))
-        return false;
-    return mode == sunset ? showsSunsetsSunCentred(frame) : likestScene(frame) == mode;
-}
 
 // XScreenSaver calls a hack that ends by itself a crash, and so does its
 // log; one that it kills and that goes is not.
@@ -227,7 +167,7 @@ void TestXScreenSaverEndToEnd::showsTheSceneOnEveryScreenAndGoesWhenDeactivated(
     QFETCH(int, mode);
     VirtualDisplay display(screens, VirtualDisplay::Screens::Separate);
     QVERIFY(display.isRunning());
-    const QStringList packageFiles = listing(package.path(QStringLiteral("/")));
+    const QStringList packageFiles = entriesBelow(package.path(QStringLiteral("/")));
     XScreenSaver saver(display, readmeInitFile(package, options));
 
     QVERIFY(saver.command(QStringLiteral("-activate")));
@@ -249,12 +189,12 @@ void TestXScreenSaverEndToEnd::showsTheSceneOnEveryScreenAndGoesWhenDeactivated(
     QElapsedTimer sinceDeactivated;
     sinceDeactivated.start();
     for (const qint64 pid : hacks)
-        QVERIFY2(pollUntil([pid] { return !isAlive(pid); }, 1000, 20), qPrintable(QString::number(pid)));
+        QVERIFY2(pollUntil([pid] { return !HostSession::isRunning(pid); }, 1000, 20), qPrintable(QString::number(pid)));
     qInfo("The hacks were gone %lld ms after the deactivation.", sinceDeactivated.elapsed());
     QCOMPARE(saver.hacks().size(), screens.size());
     QCOMPARE(crashesIn(saver.log()), QStringList());
     QVERIFY2(saver.leftInHome().isEmpty(), qPrintable(saver.leftInHome().join(QLatin1Char(' '))));
-    QCOMPARE(listing(package.path(QStringLiteral("/"))), packageFiles);
+    QCOMPARE(entriesBelow(package.path(QStringLiteral("/"))), packageFiles);
 }
 
 void TestXScreenSaverEndToEnd::goesOnAfterAStopAndAContinue()
@@ -277,9 +217,9 @@ void TestXScreenSaverEndToEnd::goesOnAfterAStopAndAContinue()
     QCOMPARE(::kill(pid_t(hacks.first()), SIGCONT), 0);
     QVERIFY2(pollUntil([&] { return difference(display.grab(), stopped).changedShare > 0.01; }, 30000, 250),
              "the frames stand still after SIGCONT");
-    QVERIFY(isAlive(hacks.first()));
+    QVERIFY(HostSession::isRunning(hacks.first()));
     QVERIFY(saver.command(QStringLiteral("-deactivate")));
-    QVERIFY(pollUntil([&] { return !isAlive(hacks.first()); }, 5000, 20));
+    QVERIFY(pollUntil([&] { return !HostSession::isRunning(hacks.first()); }, 5000, 20));
     QCOMPARE(crashesIn(saver.log()), QStringList());
 }
 

@@ -3,11 +3,16 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 // A file's bytes; empty when it cannot be read. Takes bundle paths too.
 QByteArray readFile(const QString &path);
 
 // Replaces the file's contents; false when it cannot be written.
 bool writeFile(const QString &path, const QByteArray &bytes);
+
+// Every file and folder below `folder`, hidden ones too, each as its path
+// after the folder's ("/.config/x"), sorted.
+QStringList entriesBelow(const QString &folder);
 
 #endif // FILES_H

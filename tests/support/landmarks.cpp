@@ -93,3 +93,17 @@ int likestScene(const QImage &picture)
     }
     return likest;
 }
+
+bool showsSunsetsSunCentred(const QImage &frame)
+{
+    const QPointF sun = sunsetSunCentre(frame);
+    return qAbs(sun.x() - frame.width() / 2.0) <= 1.0
+           && qAbs(sun.y() - (frame.height() / 2.0 - 0.025 * frame.width())) <= 1.5;
+}
+
+bool showsScene(const QImage &frame, int mode)
+{
+    if (frame.isNull() || isPlain(frame, qRgb(0, 0, 0), 8))
+        return false;
+    return mode == sceneModeNamed(QStringLiteral("sunset")) ? showsSunsetsSunCentred(frame) : likestScene(frame) == mode;
+}

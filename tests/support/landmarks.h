@@ -27,4 +27,12 @@ QPointF dawnSunCentre(const QImage &frame);
 // picture's scene time is unknown, so frames a few seconds in serve.
 int likestScene(const QImage &picture);
 
+// Sunset's sun where the scene puts it, in the middle and a little above
+// the horizon, as a window of the frame's size shows it.
+bool showsSunsetsSunCentred(const QImage &frame);
+
+// What a host's screen shows once the scene is up: Sunset by its sun's
+// place, the others by likeness; a black or null frame shows none.
+bool showsScene(const QImage &frame, int mode);
+
 #endif // LANDMARKS_H

@@ -1,9 +1,11 @@
 #include "support/unpackedpackage.h"
 
 #include "support/programs.h"
+#include "support/unprivileged.h"
 
 #include <QFile>
-#include <QProcess>
+
+#include <unistd.h>
 
 UnpackedPackage::UnpackedPackage()
 {
@@ -24,4 +26,30 @@ bool UnpackedPackage::isUnpacked() const
 QString UnpackedPackage::path(const QString &installed) const
 {
     return root.path() + installed;
+}
+
+void UnpackedPackage::runInstalled(QProcess &process, const QString &user, const QString &program,
+                                   const QStringList &arguments) const
+{
+    // The shell lays the package over /usr, then becomes the program: its
+    // process id stays the program's.
+    const QString overlay = QStringLiteral("mount -t overlay velmora7 -o lowerdir=\"$1/usr\":/usr /usr && shift && exec \"$@\"");
+    QStringList command;
+    if (::geteuid() == 0) {
+        runAsUser(process, user, program, arguments);
+        command << QStringLiteral("--mount") << QStringLiteral("--propagation") << QStringLiteral("private");
+    } else {
+        // Root of a user namespace mounts; a user namespace inside it gives
+        // the program its own user back.
+        process.setProgram(QStringLiteral("unshare"));
+        process.setArguments(QStringList{QStringLiteral("--user"),
+                                         QStringLiteral("--map-user=%1").arg(::getuid()),
+                                         QStringLiteral("--map-group=%1").arg(::getgid()), program}
+                             + arguments);
+        command << QStringLiteral("--user") << QStringLiteral("--map-root-user") << QStringLiteral("--mount");
+    }
+    command << QStringLiteral("--") << QStringLiteral("sh") << QStringLiteral("-c") << overlay << QStringLiteral("sh")
+            << root.path() << process.program();
+    process.setProgram(QStringLiteral("unshare"));
+    process.setArguments(command + process.arguments());
 }

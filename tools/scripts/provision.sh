@@ -14,9 +14,12 @@ FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 # fetch and unpack Debian's Qt source, and Wine to run the result.
 WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
                   dpkg-dev perl python3 qttranslations5-l10n wine64 osslsigncode openssl)
-# The Debian package and its checks: shlibdeps, lintian, and the real
-# XScreenSaver (with its GL visual finder) to run the hack in.
-XSCREENSAVER_PACKAGES=(dpkg-dev lintian xscreensaver xscreensaver-gl)
+# The Debian package and its checks: shlibdeps, lintian, and the real hosts
+# to run the hack in: XScreenSaver (with its GL visual finder), MATE's
+# screensaver (set with gsettings, kept by dconf) and xsecurelock, each on a
+# session bus of its own, with the package laid over /usr by mount.
+XSCREENSAVER_PACKAGES=(dpkg-dev lintian xscreensaver xscreensaver-gl mate-screensaver xsecurelock
+                       dbus-daemon dbus-x11 libglib2.0-bin dconf-gsettings-backend dconf-service mount)
 
 ensure_packages() {
     local missing=()
