@@ -18,15 +18,16 @@ namespace {
 
 const QSize hostSize(320, 200);
 
-// The preview shows up as the host's one child, filling it.
+// The preview is the host's one child, filling it at this size.
+bool fills(const PreviewHost &host, const QSize &size)
+{
+    const QList<PreviewHost::Child> children = host.children();
+    return children.size() == 1 && children.at(0).geometry == QRect(QPoint(0, 0), size);
+}
+
 bool waitForPreviewInside(const PreviewHost &host)
 {
-    return pollUntil(
-        [&] {
-            const QList<PreviewHost::Child> children = host.children();
-            return children.size() == 1 && children.at(0).geometry == QRect(QPoint(0, 0), hostSize);
-        },
-        20000);
+    return pollUntil([&] { return fills(host, hostSize); }, 20000);
 }
 
 // The host is black until the first frame arrives.
@@ -169,10 +170,7 @@ void TestPreviewEndToEnd::fillsAnXHostsWindowInDevicePixelsAsItGrows()
 
     const QSize grown(500, 300);
     host.resizeWindow(grown);
-    const auto fillsGrownHost = [&] {
-        const QList<PreviewHost::Child> children = host.children();
-        return children.size() == 1 && children.at(0).geometry == QRect(QPoint(0, 0), grown);
-    };
+    const auto fillsGrownHost = [&] { return fills(host, grown); };
     QVERIFY(pollUntil(fillsGrownHost, 10000));
     qInfo("In a %dx%d host, then a %dx%d one: %dx%d", hostSize.width(), hostSize.height(), grown.width(),
           grown.height(), host.children().at(0).geometry.width(), host.children().at(0).geometry.height());
@@ -306,10 +304,7 @@ void TestPreviewEndToEnd::takesTheXHostsForms()
     QCOMPARE(likestScene(picture), shown);
     const QSize grown(400, 260);
     host.resizeWindow(grown);
-    const auto fillsGrownHost = [&] {
-        const QList<PreviewHost::Child> children = host.children();
-        return children.size() == 1 && children.at(0).geometry == QRect(QPoint(0, 0), grown);
-    };
+    const auto fillsGrownHost = [&] { return fills(host, grown); };
     QCOMPARE(pollUntil(fillsGrownHost, followsTheHost ? 10000 : 1500), followsTheHost);
     if (followsTheHost) {
         // Frames at the new size reach the part the host has grown by.
