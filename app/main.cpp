@@ -1,12 +1,10 @@
 #include "app/applicationsettings.h"
+#include "app/scenewindows.h"
 #include "app/startmode.h"
 #include "app/translations.h"
 #include "dialogs/qtsettings.h"
 #include "platform/hostwindow.h"
 #include "render/scenetable.h"
-#include "windows/qthosted.h"
-#include "windows/qtmain.h"
-#include "windows/qtpreview.h"
 
 #ifdef Q_OS_UNIX
 #include "app/quitsignals.h"
@@ -25,7 +23,7 @@
 
 namespace {
 
-using Windows = QList<QSharedPointer<QtMain>>;
+using Windows = QList<QSharedPointer<QWidget>>;
 
 // The scene a --scene value asks for; -1 for the settings file's, after a
 // word on what went wrong.
@@ -45,49 +43,41 @@ int sceneAskedFor(const QString &value)
     return -1;
 }
 
-// For this run alone: nothing in these windows stores the scene.
-void showScene(QtVelmora *window, int mode)
-{
-    if (mode >= 0)
-        window->setMode(mode);
-}
-
 // A window for the screen, given the screen and the screen's geometry
 // before it is shown: without a window manager, showFullScreen() alone
 // would not size it, and screens that each start at the origin (separate X
 // screens) or scale differently tell their windows apart only by the screen
 // itself. It follows the screen's geometry from then on.
-QtMain *addWindow(Windows &windows, QScreen *screen, int mode)
+QWidget *addWindow(Windows &windows, QScreen *screen, const SceneWindows &made)
 {
-    QtMain *window = new QtMain(nullptr);
-    windows.append(QSharedPointer<QtMain>(window));
-    showScene(window, mode);
+    QWidget *window = made.newScreenWindow();
+    windows.append(QSharedPointer<QWidget>(window));
     window->winId();
     window->windowHandle()->setScreen(screen);
     window->setGeometry(screen->geometry());
     QObject::connect(screen, &QScreen::geometryChanged, window,
-                     [window](const QRect &geometry) { window->shownWidget()->setGeometry(geometry); });
+                     [window](const QRect &geometry) { window->setGeometry(geometry); });
     return window;
 }
 
 // Every window exists before any is shown.
-void showOnEveryScreen(Windows &windows, int mode)
+void showOnEveryScreen(Windows &windows, const SceneWindows &made)
 {
     for (QScreen *screen : QGuiApplication::screens())
-        addWindow(windows, screen, mode);
-    for (const QSharedPointer<QtMain> &window : windows)
+        addWindow(windows, screen, made);
+    for (const QSharedPointer<QWidget> &window : windows)
         window->showFullScreen();
 }
 
 // Screens that come while the saver runs get a window at once; a screen
 // that goes takes its window with it. `context` ends the following.
-void followScreens(Windows &windows, int mode, QObject *context)
+void followScreens(Windows &windows, const SceneWindows &made, QObject *context)
 {
     QObject::connect(qApp, &QGuiApplication::screenAdded, context,
-                     [&windows, mode](QScreen *screen) { addWindow(windows, screen, mode)->showFullScreen(); });
+                     [&windows, &made](QScreen *screen) { addWindow(windows, screen, made)->showFullScreen(); });
     QObject::connect(qApp, &QGuiApplication::screenRemoved, context, [&windows](QScreen *screen) {
         windows.erase(std::remove_if(windows.begin(), windows.end(),
-                                     [screen](const QSharedPointer<QtMain> &window) {
+                                     [screen](const QSharedPointer<QWidget> &window) {
                                          return window->windowHandle()->screen() == screen;
                                      }),
                       windows.end());
@@ -108,10 +98,14 @@ int runAlone(QWidget *window, quint64 owner = 0)
     return result;
 }
 
-int runInHost(QtPreview *window, int mode)
+// X hosts name a window that exists before they start the program: one
+// that does not is named on standard error, and the run ends as usual.
+bool isHostWindow(const QString &text, hostwindow::Handle host)
 {
-    showScene(window, mode);
-    return runAlone(window);
+    if (hostwindow::isWindow(host))
+        return true;
+    std::fprintf(stderr, "Velmora7: \"%s\" names no window to show the scene in.\n", qPrintable(text));
+    return false;
 }
 
 #ifdef Q_OS_UNIX
@@ -138,8 +132,8 @@ void quitOnTerminationSignals()
 } // namespace
 
 // Locals go in reverse order of declaration: the following of screens, the
-// full-screen windows, then the arguments, the translations and the
-// application object.
+// full-screen windows, their maker, then the arguments, the translations and
+// the application object.
 int main(int argc, char **argv)
 {
     applyStartUpSettings();
@@ -155,28 +149,32 @@ int main(int argc, char **argv)
     const Translations translations(QLocale::system().uiLanguages());
     const QStringList arguments = QCoreApplication::arguments();
     const StartRequest request = startRequestFor(arguments, qEnvironmentVariable("XSCREENSAVER_WINDOW"));
-    Windows windows;
-    QObject screens;
 
-    if (request.mode != StartMode::Settings)
-        quitOnTerminationSignals();
-    const int scene = request.mode == StartMode::Settings ? -1 : sceneAskedFor(request.scene);
-    switch (request.mode) {
-    case StartMode::Screensaver:
-        showOnEveryScreen(windows, scene);
-        // With no screen nothing could ever end the run.
-        if (windows.isEmpty())
-            return 0;
-        followScreens(windows, scene, &screens);
-        break;
-    case StartMode::Preview:
-        return runInHost(new QtPreview(request.window, nullptr), scene);
-    case StartMode::Hosted:
-        return runInHost(new QtHosted(request.window, nullptr), scene);
-    case StartMode::Settings:
+    if (request.mode == StartMode::Settings)
         // Deleting the dialog stores the chosen scene, before the
         // application object goes.
         return runAlone(new QtSettings(nullptr), settingsOwnerFor(arguments));
+    quitOnTerminationSignals();
+    const SceneWindows made(sceneAskedFor(request.scene));
+    const hostwindow::Handle host = hostWindowFor(request.window);
+    Windows windows;
+    QObject screens;
+    switch (request.mode) {
+    case StartMode::Screensaver:
+        showOnEveryScreen(windows, made);
+        // With no screen nothing could ever end the run.
+        if (windows.isEmpty())
+            return 0;
+        followScreens(windows, made, &screens);
+        break;
+    case StartMode::Preview:
+        return runAlone(made.newHostWindow(host, HostTie::Size::Kept));
+    case StartMode::Hosted:
+        if (!isHostWindow(request.window, host))
+            return 0;
+        return runAlone(made.newHostWindow(host, HostTie::Size::Followed));
+    case StartMode::Settings:
+        break; // the dialog, above
     }
     return QApplication::exec();
 }

@@ -1,5 +1,16 @@
 #include "app/startmode.h"
 
+#include <QRegularExpression>
+
+namespace {
+
+bool isWhole(const QString &text, const char *pattern)
+{
+    return QRegularExpression(QRegularExpression::anchoredPattern(QLatin1String(pattern))).match(text).hasMatch();
+}
+
+} // namespace
+
 // Windows takes its switches alone; X hosts add options of their own.
 #ifndef Q_OS_WIN
 namespace {
@@ -60,7 +71,7 @@ StartRequest startRequestFor(const QStringList &arguments, const QString &screen
 #else
     QStringList rest = arguments;
     takeOption(rest, "scene", &request.scene);
-    if (takeOption(rest, "window-id", &request.window)) {
+    if (takeOption(rest, "window-id", &request.window) && !request.window.isEmpty()) {
         request.mode = StartMode::Hosted;
     } else if (takeOption(rest, "root")) {
         request.window = screensaverWindow;
@@ -81,5 +92,16 @@ quint64 settingsOwnerFor(const QStringList &arguments)
     const QString &first = arguments.at(1);
     if (first.size() < 4 || first.at(1).toLower() != QLatin1Char('c') || first.at(2) != QLatin1Char(':'))
         return 0;
-    return first.mid(3).toULongLong(nullptr, 10);
+    // The number's parser would also take signs and spaces.
+    const QString digits = first.mid(3);
+    return isWhole(digits, "[0-9]+") ? digits.toULongLong(nullptr, 10) : 0;
+}
+
+hostwindow::Handle hostWindowFor(const QString &text)
+{
+#ifndef Q_OS_WIN
+    if (isWhole(text, "0[xX][0-9a-fA-F]+"))
+        return hostwindow::Handle(text.mid(2).toULongLong(nullptr, 16));
+#endif
+    return isWhole(text, "-?[0-9]+") ? hostwindow::Handle(text.toLongLong(nullptr, 10)) : 0;
 }

@@ -4,7 +4,9 @@
 #include "dialogs/dialogparts.h"
 #include "dialogs/links.h"
 #include "dialogs/qtabout.h"
+#include "render/openglsupport.h"
 #include "render/qtvelmora.h"
+#include "render/qtwhite.h"
 #include "render/scenetable.h"
 
 #include <QApplication>
@@ -31,11 +33,22 @@ QLabel *newTuneLink(QWidget *parent)
     return newLinkLabel(Links::anchor(QString::fromLatin1(Links::tune), text), parent);
 }
 
+// The live scene, following the choice in the box; where the system's OpenGL
+// cannot draw the scenes, plain white in its place, and the dialog serves
+// as ever.
+QWidget *newPreview(QComboBox *modeBox, QWidget *parent)
+{
+    if (!OpenGLSupport::drawsScenes())
+        return new QtWhite(parent);
+    QtVelmora *renderer = new QtVelmora(parent);
+    QObject::connect(modeBox, QOverload<int>::of(&QComboBox::currentIndexChanged), renderer, &QtVelmora::setMode);
+    return renderer;
+}
+
 } // namespace
 
 QtSettings::QtSettings(QWidget *parent)
     : QDialog(parent, Qt::WindowTitleHint | Qt::WindowSystemMenuHint)
-    , preview(nullptr)
 {
     setWindowTitle(tr("Settings"));
     // Windows takes the executable's icon by itself; elsewhere it comes from
@@ -50,21 +63,21 @@ QtSettings::QtSettings(QWidget *parent)
     //: Follows "Running on " and the system's name; %n is the count of threads.
     const QString threads = tr(" using %n threads.", nullptr, QThread::idealThreadCount());
     QLabel *system = new QLabel(runningOn + QSysInfo::prettyProductName() + threads, group);
-    preview = new QtVelmora(this);
     //: Label of the choice of scene.
     QLabel *modeLabel = new QLabel(tr("Mode:"), group);
     QComboBox *modeBox = new QComboBox(group);
     for (int mode = 0; mode < sceneCount; ++mode)
         modeBox->addItem(sceneDisplayName(mode));
-    modeBox->setCurrentIndex(preview->mode());
+    modeBox->setCurrentIndex(choice.mode());
     // Connected only now, so that building the dialog never reloads the scene.
     connect(modeBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-            [this](int mode) { preview->setMode(mode); });
+            [this](int mode) { choice.setMode(mode); });
+    QWidget *preview = newPreview(modeBox, this);
 
     QGridLayout *groupLayout = new QGridLayout(group);
     groupLayout->addWidget(built, 0, 0, 1, 2);
     groupLayout->addWidget(system, 1, 0, 1, 2);
-    groupLayout->addWidget(preview->shownWidget(), 2, 0, 1, 2);
+    groupLayout->addWidget(preview, 2, 0, 1, 2);
     groupLayout->addWidget(modeLabel, 3, 0);
     groupLayout->addWidget(modeBox, 3, 1);
 
@@ -89,5 +102,5 @@ QtSettings::QtSettings(QWidget *parent)
 // Whichever way the dialog was closed, the scene chosen last is kept.
 QtSettings::~QtSettings()
 {
-    preview->saveSettings();
+    choice.save();
 }

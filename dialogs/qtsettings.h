@@ -1,9 +1,9 @@
 #ifndef QTSETTINGS_H
 #define QTSETTINGS_H
 
-#include <QDialog>
+#include "render/scenechoice.h"
 
-class QtVelmora;
+#include <QDialog>
 
 // Build and system facts, the live scene and the scene choice, which is
 // stored when the dialog goes away.
@@ -16,7 +16,7 @@ public:
     ~QtSettings() override;
 
 private:
-    QtVelmora *preview;
+    SceneChoice choice;
 };
 
 #endif // QTSETTINGS_H

@@ -33,10 +33,6 @@ bool setOwner(Handle window, Handle owner);
 // The size of the window's client area.
 ClientSize clientSize(Handle window);
 
-// Whether handles may be written in hexadecimal after 0x: X hosts export
-// their window ids so; Windows hosts give handles in decimal alone.
-bool takesHexadecimalHandles();
-
 // Whether the handle names an existing window. Never fails hard: a stale or
 // made-up handle simply gives false.
 bool isWindow(Handle window);

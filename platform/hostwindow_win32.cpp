@@ -13,11 +13,6 @@ HWND toHwnd(Handle window)
 
 } // namespace
 
-bool takesHexadecimalHandles()
-{
-    return false;
-}
-
 void setParent(Handle child, Handle parent)
 {
     const HWND window = toHwnd(child);

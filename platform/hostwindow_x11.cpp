@@ -44,11 +44,6 @@ std::unique_ptr<Answer, decltype(&std::free)> query(
 
 } // namespace
 
-bool takesHexadecimalHandles()
-{
-    return true;
-}
-
 void setParent(Handle child, Handle parent)
 {
     xcb_connection_t *display = connection();

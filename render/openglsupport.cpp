@@ -1,5 +1,7 @@
 #include "render/openglsupport.h"
 
+#include "render/scenesettings.h"
+
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
@@ -57,14 +59,24 @@ QString probe()
         .arg(found);
 }
 
+// The check, and where it fails the reason for the user.
+bool answer()
+{
+    const QString shortfall = probe();
+    if (shortfall.isEmpty())
+        return true;
+    logFailure(shortfall);
+    return false;
+}
+
 } // namespace
 
 namespace OpenGLSupport {
 
-QString shortfall()
+bool drawsScenes()
 {
-    static const QString answer = probe();
-    return answer;
+    static const bool drawn = answer();
+    return drawn;
 }
 
 } // namespace OpenGLSupport

@@ -1,6 +1,7 @@
 #include "render/scenesettings.h"
 
 #include <QCoreApplication>
+#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -82,4 +83,10 @@ QString writeSceneLog(const QString &path, const QByteArray &text)
             return candidate;
     }
     return QString();
+}
+
+void logFailure(const QString &text)
+{
+    if (writeSceneLog(programLogPath(), text.toUtf8()).isEmpty())
+        qWarning().noquote() << "Velmora.log could not be written:" << text;
 }

@@ -32,4 +32,9 @@ QString programLogPath();
 // Returns the path written, or an empty string when neither could be.
 QString writeSceneLog(const QString &path, const QByteArray &text);
 
+// A failure for the user to read: Velmora.log beside the program, or in the
+// user's configuration folder; with neither, the debug output is the last
+// place left.
+void logFailure(const QString &text);
+
 #endif // SCENESETTINGS_H

@@ -18,15 +18,16 @@ namespace {
 
 const QSize hostSize(320, 200);
 
-// The preview shows up as the host's one child, filling it.
+// The preview is the host's one child, filling it at this size.
+bool fills(const PreviewHost &host, const QSize &size)
+{
+    const QList<PreviewHost::Child> children = host.children();
+    return children.size() == 1 && children.at(0).geometry == QRect(QPoint(0, 0), size);
+}
+
 bool waitForPreviewInside(const PreviewHost &host)
 {
-    return pollUntil(
-        [&] {
-            const QList<PreviewHost::Child> children = host.children();
-            return children.size() == 1 && children.at(0).geometry == QRect(QPoint(0, 0), hostSize);
-        },
-        20000);
+    return pollUntil([&] { return fills(host, hostSize); }, 20000);
 }
 
 // The host is black until the first frame arrives.
@@ -54,6 +55,10 @@ private slots:
     void ignoresInputAndEndsWhenTheHostGoes();
     void endsWithoutAHostWindow();
     void isWhiteWithoutAUsableOpenGLAndEndsWithItsHost();
+    void fillsAnXHostsWindowInDevicePixelsAsItGrows_data();
+    void fillsAnXHostsWindowInDevicePixelsAsItGrows();
+    void namesAnXHostsWindowThatDoesNotExist_data();
+    void namesAnXHostsWindowThatDoesNotExist();
     void runsInAHostThatExportsItsWindow_data();
     void runsInAHostThatExportsItsWindow();
     void takesTheXHostsForms_data();
@@ -139,6 +144,88 @@ void TestPreviewEndToEnd::isWhiteWithoutAUsableOpenGLAndEndsWithItsHost()
     QVERIFY(saver.endsCleanly(5000));
 }
 
+// On a screen of 100 dots per inch Qt scales windows by 100/96; the window
+// still covers its host's device pixels exactly, white or drawn.
+void TestPreviewEndToEnd::fillsAnXHostsWindowInDevicePixelsAsItGrows_data()
+{
+    QTest::addColumn<bool>("white");
+    QTest::newRow("scene") << false;
+    QTest::newRow("white, without a usable OpenGL") << true;
+}
+
+void TestPreviewEndToEnd::fillsAnXHostsWindowInDevicePixelsAsItGrows()
+{
+    QFETCH(bool, white);
+    VirtualDisplay display;
+    QVERIFY(display.isRunning());
+    PreviewHost host(display.environment(), hostSize);
+    UserProcess saver;
+    QProcessEnvironment environment = white ? oldOpenGL() : QProcessEnvironment();
+    environment.insert(QStringLiteral("QT_FONT_DPI"), QStringLiteral("100"));
+    saver.setEnvironment(environment);
+    saver.start(display, {QStringLiteral("--window-id"), host.window()});
+    QVERIFY(waitForPreviewInside(host));
+    const QImage picture = waitForPicture(host);
+    QCOMPARE(isPlain(picture, qRgb(255, 255, 255)), white);
+
+    const QSize grown(500, 300);
+    host.resizeWindow(grown);
+    const auto fillsGrownHost = [&] { return fills(host, grown); };
+    QVERIFY(pollUntil(fillsGrownHost, 10000));
+    qInfo("In a %dx%d host, then a %dx%d one: %dx%d", hostSize.width(), hostSize.height(), grown.width(),
+          grown.height(), host.children().at(0).geometry.width(), host.children().at(0).geometry.height());
+    if (white)
+        QVERIFY(pollUntil([&] { return isPlain(host.grab(), qRgb(255, 255, 255)); }, 10000, 200));
+    QVERIFY(host.destroyWindow());
+    QVERIFY(saver.endsCleanly(5000));
+}
+
+// A window an X host names that does not exist is said so in one line;
+// the run ends as usual. The control panel's /p ends without a word.
+void TestPreviewEndToEnd::namesAnXHostsWindowThatDoesNotExist_data()
+{
+    QTest::addColumn<QStringList>("arguments"); // %1 a window that has gone, in decimal
+    QTest::addColumn<QString>("screensaverWindow");
+    QTest::addColumn<QString>("named");
+    QTest::newRow("--root, garbage exported") << QStringList{"--root"} << "garbage" << "\"garbage\"";
+    QTest::newRow("--root, a window that has gone") << QStringList{"-root"} << "%1" << "\"%1\"";
+    QTest::newRow("--window-id, a window that has gone") << QStringList{"--window-id", "%1"} << QString() << "\"%1\"";
+    QTest::newRow("--window-id, hexadecimal of none") << QStringList{"-window-id", "0xffffffff"} << QString()
+                                                      << "\"0xffffffff\"";
+    QTest::newRow("/p, a window that has gone") << QStringList{"/p", "%1"} << QString() << QString();
+}
+
+void TestPreviewEndToEnd::namesAnXHostsWindowThatDoesNotExist()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, screensaverWindow);
+    QFETCH(QString, named);
+    VirtualDisplay display;
+    QVERIFY(display.isRunning());
+    PreviewHost gone(display.environment(), hostSize);
+    QVERIFY(gone.destroyWindow());
+    arguments.replaceInStrings(QStringLiteral("%1"), gone.window());
+    UserProcess saver;
+    if (!screensaverWindow.isEmpty()) {
+        QProcessEnvironment exported;
+        exported.insert(QStringLiteral("XSCREENSAVER_WINDOW"), screensaverWindow.replace(QStringLiteral("%1"), gone.window()));
+        saver.setEnvironment(exported);
+    }
+    saver.process().setProcessChannelMode(QProcess::SeparateChannels);
+    saver.start(display, arguments);
+    QVERIFY(saver.endsCleanly(20000));
+
+    const QStringList lines = QString::fromLocal8Bit(saver.process().readAllStandardError()).split(
+        QLatin1Char('\n'), Qt::SkipEmptyParts);
+    if (named.isEmpty()) {
+        QCOMPARE(lines, QStringList());
+        return;
+    }
+    QCOMPARE(lines.size(), 1);
+    QVERIFY2(lines.first().contains(named.replace(QStringLiteral("%1"), gone.window())), qPrintable(lines.first()));
+    QVERIFY2(lines.first().contains(QLatin1String("no window")), qPrintable(lines.first()));
+}
+
 // Beyond the control panel: any X program can lend its window, here the way
 // X screensaver hosts do, with the id in XSCREENSAVER_WINDOW (hexadecimal).
 void TestPreviewEndToEnd::runsInAHostThatExportsItsWindow_data()
@@ -217,10 +304,7 @@ void TestPreviewEndToEnd::takesTheXHostsForms()
     QCOMPARE(likestScene(picture), shown);
     const QSize grown(400, 260);
     host.resizeWindow(grown);
-    const auto fillsGrownHost = [&] {
-        const QList<PreviewHost::Child> children = host.children();
-        return children.size() == 1 && children.at(0).geometry == QRect(QPoint(0, 0), grown);
-    };
+    const auto fillsGrownHost = [&] { return fills(host, grown); };
     QCOMPARE(pollUntil(fillsGrownHost, followsTheHost ? 10000 : 1500), followsTheHost);
     if (followsTheHost) {
         // Frames at the new size reach the part the host has grown by.

@@ -1,11 +1,14 @@
 #include "app/applicationsettings.h"
 #include "support/quitting.h"
+#include "support/frames.h"
 #include "windows/qtmain.h"
+#include "windows/qtwhitemain.h"
 
 #include <QClipboard>
 #include <QtTest>
 
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -35,6 +38,22 @@ void key(QWidget *window, int code, Qt::KeyboardModifiers modifiers = Qt::NoModi
     QApplication::sendEvent(window, &event);
 }
 
+// The scene's window or, as where the system's OpenGL cannot draw the
+// scenes, its white one: both end alike.
+std::unique_ptr<QWidget> newWindow(bool white)
+{
+    if (white)
+        return std::make_unique<QtWhiteMain>();
+    return std::make_unique<QtMain>(nullptr);
+}
+
+void addSceneAndWhiteRows()
+{
+    QTest::addColumn<bool>("white");
+    QTest::newRow("scene") << false;
+    QTest::newRow("white") << true;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(std::function<void(QWidget *)>)
@@ -45,13 +64,16 @@ class TestQtMain : public QObject
 
 private slots:
     void initTestCase();
+    void hidesThePointerAndTakesInput_data();
     void hidesThePointerAndTakesInput();
+    void twelfthMoveQuits_data();
     void twelfthMoveQuits();
     void movesAreCountedPerWindow();
     void sCopiesTheFrameAndKeepsRunning_data();
     void sCopiesTheFrameAndKeepsRunning();
     void otherInputQuits_data();
     void otherInputQuits();
+    void releasesAndWheelAreIgnored_data();
     void releasesAndWheelAreIgnored();
 };
 
@@ -61,22 +83,39 @@ void TestQtMain::initTestCase()
     applyApplicationSettings();
 }
 
+void TestQtMain::hidesThePointerAndTakesInput_data()
+{
+    QTest::addColumn<bool>("white");
+    QTest::addColumn<QString>("className");
+    QTest::newRow("scene") << false << "QtMain";
+    QTest::newRow("white") << true << "QtWhiteMain";
+}
+
 void TestQtMain::hidesThePointerAndTakesInput()
 {
-    QtMain window(nullptr);
-    QCOMPARE(window.cursor().shape(), Qt::BlankCursor);
-    QCOMPARE(window.focusPolicy(), Qt::StrongFocus);
-    QVERIFY(window.hasMouseTracking());
-    QCOMPARE(QString::fromLatin1(window.metaObject()->className()), QStringLiteral("QtMain"));
+    QFETCH(bool, white);
+    QFETCH(QString, className);
+    const std::unique_ptr<QWidget> window = newWindow(white);
+    QCOMPARE(window->cursor().shape(), Qt::BlankCursor);
+    QCOMPARE(window->focusPolicy(), Qt::StrongFocus);
+    QVERIFY(window->hasMouseTracking());
+    QVERIFY(window->isWindow());
+    QCOMPARE(QString::fromLatin1(window->metaObject()->className()), className);
+}
+
+void TestQtMain::twelfthMoveQuits_data()
+{
+    addSceneAndWhiteRows();
 }
 
 void TestQtMain::twelfthMoveQuits()
 {
-    QtMain window(nullptr);
+    QFETCH(bool, white);
+    const std::unique_ptr<QWidget> window = newWindow(white);
     for (int i = 0; i < 11; ++i)
-        QVERIFY(!quits([&] { move(&window, i); }));
-    QVERIFY(quits([&] { move(&window, 11); }));
-    QVERIFY(quits([&] { move(&window, 12); }));
+        QVERIFY(!quits([&] { move(window.get(), i); }));
+    QVERIFY(quits([&] { move(window.get(), 11); }));
+    QVERIFY(quits([&] { move(window.get(), 12); }));
 }
 
 void TestQtMain::movesAreCountedPerWindow()
@@ -92,59 +131,76 @@ void TestQtMain::movesAreCountedPerWindow()
 
 void TestQtMain::sCopiesTheFrameAndKeepsRunning_data()
 {
+    QTest::addColumn<bool>("white");
     QTest::addColumn<int>("modifiers");
-    QTest::newRow("plain") << int(Qt::NoModifier);
-    QTest::newRow("shift held") << int(Qt::ShiftModifier);
-    QTest::newRow("control held") << int(Qt::ControlModifier);
+    QTest::newRow("plain") << false << int(Qt::NoModifier);
+    QTest::newRow("shift held") << false << int(Qt::ShiftModifier);
+    QTest::newRow("control held") << false << int(Qt::ControlModifier);
+    QTest::newRow("white") << true << int(Qt::NoModifier);
 }
 
 void TestQtMain::sCopiesTheFrameAndKeepsRunning()
 {
+    QFETCH(bool, white);
     QFETCH(int, modifiers);
     QGuiApplication::clipboard()->clear();
-    QtMain window(nullptr);
-    window.setGeometry(0, 0, 120, 80);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const std::unique_ptr<QWidget> window = newWindow(white);
+    window->setGeometry(0, 0, 120, 80);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
 
-    QVERIFY(!quits([&] { key(&window, Qt::Key_S, Qt::KeyboardModifiers(modifiers)); }));
+    QVERIFY(!quits([&] { key(window.get(), Qt::Key_S, Qt::KeyboardModifiers(modifiers)); }));
     const QImage copied = QGuiApplication::clipboard()->image();
     QCOMPARE(copied.size(), QSize(120, 80));
     QVERIFY(copied.pixel(60, 40) != 0);
+    QCOMPARE(isPlain(copied, qRgb(255, 255, 255)), white);
 }
 
 void TestQtMain::otherInputQuits_data()
 {
+    QTest::addColumn<bool>("white");
     QTest::addColumn<std::function<void(QWidget *)>>("input");
     using Input = std::function<void(QWidget *)>;
-    QTest::newRow("Escape") << Input([](QWidget *w) { key(w, Qt::Key_Escape); });
-    QTest::newRow("A") << Input([](QWidget *w) { key(w, Qt::Key_A); });
-    QTest::newRow("Space") << Input([](QWidget *w) { key(w, Qt::Key_Space); });
-    QTest::newRow("Shift alone") << Input([](QWidget *w) { key(w, Qt::Key_Shift, Qt::ShiftModifier); });
-    QTest::newRow("Control alone") << Input([](QWidget *w) { key(w, Qt::Key_Control, Qt::ControlModifier); });
-    QTest::newRow("left click") << Input([](QWidget *w) { press(w, QEvent::MouseButtonPress, Qt::LeftButton); });
-    QTest::newRow("right click") << Input([](QWidget *w) { press(w, QEvent::MouseButtonPress, Qt::RightButton); });
-    QTest::newRow("middle click") << Input([](QWidget *w) { press(w, QEvent::MouseButtonPress, Qt::MiddleButton); });
-    QTest::newRow("double-click") << Input([](QWidget *w) { press(w, QEvent::MouseButtonDblClick, Qt::LeftButton); });
+    const QList<QPair<const char *, Input>> inputs{
+        {"Escape", [](QWidget *w) { key(w, Qt::Key_Escape); }},
+        {"A", [](QWidget *w) { key(w, Qt::Key_A); }},
+        {"Space", [](QWidget *w) { key(w, Qt::Key_Space); }},
+        {"Shift alone", [](QWidget *w) { key(w, Qt::Key_Shift, Qt::ShiftModifier); }},
+        {"Control alone", [](QWidget *w) { key(w, Qt::Key_Control, Qt::ControlModifier); }},
+        {"left click", [](QWidget *w) { press(w, QEvent::MouseButtonPress, Qt::LeftButton); }},
+        {"right click", [](QWidget *w) { press(w, QEvent::MouseButtonPress, Qt::RightButton); }},
+        {"middle click", [](QWidget *w) { press(w, QEvent::MouseButtonPress, Qt::MiddleButton); }},
+        {"double-click", [](QWidget *w) { press(w, QEvent::MouseButtonDblClick, Qt::LeftButton); }},
+    };
+    for (const bool white : {false, true})
+        for (const auto &input : inputs)
+            QTest::addRow("%s%s", input.first, white ? ", white" : "") << white << input.second;
 }
 
 void TestQtMain::otherInputQuits()
 {
+    QFETCH(bool, white);
     QFETCH(std::function<void(QWidget *)>, input);
-    QtMain window(nullptr);
-    QVERIFY(quits([&] { input(&window); }));
+    const std::unique_ptr<QWidget> window = newWindow(white);
+    QVERIFY(quits([&] { input(window.get()); }));
+}
+
+void TestQtMain::releasesAndWheelAreIgnored_data()
+{
+    addSceneAndWhiteRows();
 }
 
 void TestQtMain::releasesAndWheelAreIgnored()
 {
-    QtMain window(nullptr);
+    QFETCH(bool, white);
+    const std::unique_ptr<QWidget> window = newWindow(white);
     QVERIFY(!quits([&] {
         QKeyEvent release(QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier);
-        QApplication::sendEvent(&window, &release);
-        press(&window, QEvent::MouseButtonRelease, Qt::LeftButton);
+        QApplication::sendEvent(window.get(), &release);
+        press(window.get(), QEvent::MouseButtonRelease, Qt::LeftButton);
         QWheelEvent wheel(QPointF(5, 5), QPointF(5, 5), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
                           Qt::NoScrollPhase, false);
-        QApplication::sendEvent(&window, &wheel);
+        QApplication::sendEvent(window.get(), &wheel);
     }));
 }
 

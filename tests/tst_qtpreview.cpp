@@ -1,10 +1,15 @@
+#include "app/startmode.h"
+#include "support/frames.h"
+#include "support/polling.h"
 #include "support/previewhost.h"
 #include "support/quitting.h"
-#include "windows/qtpreview.h"
+#include "windows/qthosted.h"
+#include "windows/qtwhitepreview.h"
 
 #include <QtTest>
 
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -12,7 +17,7 @@ namespace {
 class TimerCountingPreview : public QtPreview
 {
 public:
-    explicit TimerCountingPreview(const QString &text) : QtPreview(text, nullptr) {}
+    explicit TimerCountingPreview(const QString &text) : QtPreview(hostWindowFor(text), nullptr) {}
     QSet<int> tickingTimers;
 
 protected:
@@ -28,12 +33,32 @@ QProcessEnvironment ownDisplay()
     return QProcessEnvironment::systemEnvironment();
 }
 
-bool isInside(const QtPreview &preview, const PreviewHost &host)
+bool isInside(const QWidget &preview, const PreviewHost &host)
 {
     for (const PreviewHost::Child &child : host.children())
         if (child.id == quint64(preview.winId()))
             return true;
     return false;
+}
+
+// The scene's preview or, as where the system's OpenGL cannot draw the
+// scenes, its white one; following the host as X hosts' windows are
+// followed, or keeping the size taken first.
+std::unique_ptr<QWidget> newPreview(bool white, const QString &text, HostTie::Size size = HostTie::Size::Kept)
+{
+    const hostwindow::Handle host = hostWindowFor(text);
+    if (white)
+        return std::make_unique<QtWhitePreview>(host, size);
+    if (size == HostTie::Size::Followed)
+        return std::make_unique<QtHosted>(host, nullptr);
+    return std::make_unique<QtPreview>(host, nullptr);
+}
+
+void addSceneAndWhiteRows()
+{
+    QTest::addColumn<bool>("white");
+    QTest::newRow("scene") << false;
+    QTest::newRow("white") << true;
 }
 
 // The window id plus 2^64, in decimal: a parser that wraps around reads the
@@ -51,6 +76,7 @@ using HandleText = std::function<QString(quint64 window)>;
 } // namespace
 
 Q_DECLARE_METATYPE(HandleText)
+Q_DECLARE_METATYPE(HostTie::Size)
 
 class TestQtPreview : public QObject
 {
@@ -59,8 +85,11 @@ class TestQtPreview : public QObject
 private slots:
     void takesTheHostFromDecimalOrHexadecimalText_data();
     void takesTheHostFromDecimalOrHexadecimalText();
+    void fillsTheHostsClientArea_data();
     void fillsTheHostsClientArea();
+    void takesTheSizeHintWhenTheHostHasNoSize_data();
     void takesTheSizeHintWhenTheHostHasNoSize();
+    void endsOnceTheHostIsGone_data();
     void endsOnceTheHostIsGone();
     void everyShowStartsAnotherTimer();
     void givesUpOnAHandleThatNamesNoWindow_data();
@@ -95,39 +124,71 @@ void TestQtPreview::takesTheHostFromDecimalOrHexadecimalText()
     QFETCH(bool, inside);
     PreviewHost host(ownDisplay(), QSize(160, 100));
     QVERIFY(!host.window().isEmpty());
-    const QtPreview preview(text(host.window().toULongLong()), nullptr);
+    const QtPreview preview(hostWindowFor(text(host.window().toULongLong())), nullptr);
     QCOMPARE(isInside(preview, host), inside);
+}
+
+// The control panel's preview takes the host's size once: a host that grows
+// later keeps the old size. An X host's window is followed as it grows.
+void TestQtPreview::fillsTheHostsClientArea_data()
+{
+    QTest::addColumn<bool>("white");
+    QTest::addColumn<HostTie::Size>("size");
+    QTest::addColumn<QSize>("grown");
+    QTest::newRow("scene") << false << HostTie::Size::Kept << QSize(320, 200);
+    QTest::newRow("white") << true << HostTie::Size::Kept << QSize(320, 200);
+    QTest::newRow("scene, hosted") << false << HostTie::Size::Followed << QSize(500, 300);
+    QTest::newRow("white, hosted") << true << HostTie::Size::Followed << QSize(500, 300);
 }
 
 void TestQtPreview::fillsTheHostsClientArea()
 {
+    QFETCH(bool, white);
+    QFETCH(HostTie::Size, size);
+    QFETCH(QSize, grown);
     PreviewHost host(ownDisplay(), QSize(320, 200));
     QVERIFY(!host.window().isEmpty());
-    QtPreview preview(host.window(), nullptr);
-    QCOMPARE(preview.size(), QSize(320, 200));
-    // The size is taken once: a host that grows later keeps the old size.
-    host.resizeWindow(QSize(400, 300));
-    preview.show();
-    QTest::qWait(300);
+    const std::unique_ptr<QWidget> preview = newPreview(white, host.window(), size);
+    QCOMPARE(preview->size(), QSize(320, 200));
+    host.resizeWindow(QSize(500, 300));
+    preview->show();
+    const auto fills = [&](const QSize &shown) {
+        const QList<PreviewHost::Child> children = host.children();
+        return children.size() == 1 && children.at(0).id == quint64(preview->winId())
+            && children.at(0).geometry == QRect(QPoint(0, 0), shown);
+    };
+    QVERIFY(pollUntil([&] { return fills(grown); }, 5000));
+    QTest::qWait(1500);
+    QVERIFY(fills(grown));
+    if (white)
+        QVERIFY(isPlain(host.grab().copy(QRect(QPoint(0, 0), grown)), qRgb(255, 255, 255)));
+}
 
-    const QList<PreviewHost::Child> children = host.children();
-    QCOMPARE(children.size(), 1);
-    QCOMPARE(children.at(0).id, quint64(preview.winId()));
-    QCOMPARE(children.at(0).geometry, QRect(0, 0, 320, 200));
+void TestQtPreview::takesTheSizeHintWhenTheHostHasNoSize_data()
+{
+    addSceneAndWhiteRows();
 }
 
 void TestQtPreview::takesTheSizeHintWhenTheHostHasNoSize()
 {
-    const QtPreview preview(QStringLiteral("0"), nullptr);
-    QCOMPARE(preview.size(), preview.sizeHint());
+    QFETCH(bool, white);
+    const std::unique_ptr<QWidget> preview = newPreview(white, QStringLiteral("0"));
+    QCOMPARE(preview->size(), preview->sizeHint());
+    QCOMPARE(preview->sizeHint(), QtVelmora(nullptr).sizeHint());
+}
+
+void TestQtPreview::endsOnceTheHostIsGone_data()
+{
+    addSceneAndWhiteRows();
 }
 
 void TestQtPreview::endsOnceTheHostIsGone()
 {
+    QFETCH(bool, white);
     PreviewHost host(ownDisplay(), QSize(160, 100));
-    QtPreview preview(host.window(), nullptr);
-    preview.show();
-    QTimer::singleShot(1000, &preview, [&host] { QVERIFY(host.destroyWindow()); });
+    const std::unique_ptr<QWidget> preview = newPreview(white, host.window());
+    preview->show();
+    QTimer::singleShot(1000, preview.get(), [&host] { QVERIFY(host.destroyWindow()); });
     QVERIFY(quitsWithin(10000));
 }
 
@@ -158,7 +219,7 @@ void TestQtPreview::givesUpOnAHandleThatNamesNoWindow_data()
 void TestQtPreview::givesUpOnAHandleThatNamesNoWindow()
 {
     QFETCH(QString, text);
-    QtPreview preview(text, nullptr);
+    QtPreview preview(hostWindowFor(text), nullptr);
     preview.show();
     QVERIFY(quitsWithin(20000));
 }

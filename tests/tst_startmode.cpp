@@ -15,6 +15,8 @@ private slots:
     void takesTheFormsOfXHosts();
     void takesTheSettingsOwnerAfterTheColon_data();
     void takesTheSettingsOwnerAfterTheColon();
+    void readsTheHostWindowFromItsText_data();
+    void readsTheHostWindowFromItsText();
 };
 
 void TestStartMode::decidesByTheSecondCharacter_data()
@@ -92,6 +94,8 @@ void TestStartMode::takesTheFormsOfXHosts_data()
     row("--root --window-id", {"--root", "--window-id", "0x400b16"}, host, StartMode::Hosted, "0x400b16", QString());
     row("-window-id in hexadecimal", {"-window-id", "0x12ab"}, QString(), StartMode::Hosted, "0x12ab", QString());
     row("--window-id without a window", {"--window-id"}, host, StartMode::Settings, QString(), QString());
+    row("--window-id empty", {"--window-id", ""}, QString(), StartMode::Settings, QString(), QString());
+    row("--window-id empty, --root", {"--window-id", "", "--root"}, host, StartMode::Hosted, host, QString());
     row("/p in hexadecimal", {"/p", host}, QString(), StartMode::Preview, host, QString());
     row("/s with a scene", {"/s", "-scene", "2"}, host, StartMode::Screensaver, QString(), "2");
     row("/p with a scene", {"--scene", "sunset", "/p", "4711"}, QString(), StartMode::Preview, "4711", "sunset");
@@ -132,6 +136,9 @@ void TestStartMode::takesTheSettingsOwnerAfterTheColon_data()
     row("/c:0", {"/c:0"}, 0);
     row("/c:garbage", {"/c:garbage"}, 0);
     row("hexadecimal", {"/c:0x1267"}, 0);
+    row("signed", {"/c:+4711"}, 0);
+    row("spaces around", {"/c: 4711 "}, 0);
+    row("past 64 bits", {"/c:18446744073709551616"}, 0);
     row("/c with the handle apart", {"/c", "4711"}, 0);
     row("/a:4711", {"/a:4711"}, 0);
     row("/s:4711", {"/s:4711"}, 0);
@@ -143,6 +150,40 @@ void TestStartMode::takesTheSettingsOwnerAfterTheColon()
     QFETCH(QStringList, arguments);
     QFETCH(quint64, owner);
     QCOMPARE(settingsOwnerFor(arguments), owner);
+}
+
+// Each other text would name a window to a more lenient parser.
+void TestStartMode::readsTheHostWindowFromItsText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<quint64>("handle");
+    QTest::newRow("decimal") << "4194312" << Q_UINT64_C(4194312);
+    QTest::newRow("largest") << "9223372036854775807" << Q_UINT64_C(9223372036854775807);
+    QTest::newRow("signed, as a host may write a handle") << "-2" << quint64(-2);
+#ifdef Q_OS_WIN
+    QTest::newRow("hexadecimal") << "0x400008" << Q_UINT64_C(0);
+#else
+    QTest::newRow("hexadecimal") << "0x400008" << Q_UINT64_C(0x400008);
+    QTest::newRow("hexadecimal in capitals") << "0X4000AB" << Q_UINT64_C(0x4000ab);
+    QTest::newRow("largest hexadecimal") << "0xffffffffffffffff" << ~Q_UINT64_C(0);
+#endif
+    QTest::newRow("0x alone") << "0x" << Q_UINT64_C(0);
+    QTest::newRow("hexadecimal without 0x") << "4000ab" << Q_UINT64_C(0);
+    QTest::newRow("past 64 bits") << "18446744073709551617" << Q_UINT64_C(0);
+    QTest::newRow("hexadecimal past 64 bits") << "0x10000000000000000" << Q_UINT64_C(0);
+    QTest::newRow("plus") << "+4711" << Q_UINT64_C(0);
+    QTest::newRow("space before") << " 4711" << Q_UINT64_C(0);
+    QTest::newRow("newline after") << "4711\n" << Q_UINT64_C(0);
+    QTest::newRow("trailing letters") << "4711ab" << Q_UINT64_C(0);
+    QTest::newRow("Arabic-Indic digits") << QString::fromUtf8("\u0664\u0667") << Q_UINT64_C(0);
+    QTest::newRow("empty") << QString() << Q_UINT64_C(0);
+}
+
+void TestStartMode::readsTheHostWindowFromItsText()
+{
+    QFETCH(QString, text);
+    QFETCH(quint64, handle);
+    QCOMPARE(quint64(hostWindowFor(text)), handle);
 }
 
 QTEST_APPLESS_MAIN(TestStartMode)

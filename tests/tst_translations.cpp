@@ -143,6 +143,8 @@ private slots:
     void showsTheDialogsInTheLanguage();
     void countsInTheLanguagesPluralForms_data();
     void countsInTheLanguagesPluralForms();
+    void endsTheQuotationAsTheLanguagePunctuates_data();
+    void endsTheQuotationAsTheLanguagePunctuates();
     void everyTextShownHasAFinishedTranslation();
     void offersEveryTranslationInTheSourceTree();
     void choosesTheFirstLanguageItSpeaks_data();
@@ -363,6 +365,27 @@ void TestTranslations::countsInTheLanguagesPluralForms()
     const QString buildLine = buildLabelText(built, built.addDays(count));
     if (!daysAgo.isEmpty())
         QVERIFY2(buildLine.endsWith(daysAgo), qPrintable(buildLine));
+}
+
+// Russian and Spanish set a quotation's full stop after the closing
+// guillemet; German and English inside the marks.
+void TestTranslations::endsTheQuotationAsTheLanguagePunctuates_data()
+{
+    QTest::addColumn<QString>("uiLanguage");
+    QTest::addColumn<QString>("ending");
+    QTest::newRow("Russian") << "ru-RU" << QString::fromUtf8("пробудились».");
+    QTest::newRow("Spanish") << "es-ES" << QString::fromUtf8("despiertos».");
+    QTest::newRow("German") << "de-DE" << QString::fromUtf8("sind.“");
+    QTest::newRow("English") << "en-US" << "awake.\"";
+}
+
+void TestTranslations::endsTheQuotationAsTheLanguagePunctuates()
+{
+    QFETCH(QString, uiLanguage);
+    QFETCH(QString, ending);
+    const Translations translations({uiLanguage});
+    const QString quotation = QCoreApplication::translate("QtAbout", "\"Only that day dawns to which we are awake.\"");
+    QVERIFY2(quotation.endsWith(ending), qPrintable(quotation));
 }
 
 // What the dialogs ask to have translated, in every branch of the build

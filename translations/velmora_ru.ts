@@ -24,7 +24,7 @@
     <message>
         <source>&quot;Only that day dawns to which we are awake.&quot;</source>
         <extracomment>Henry David Thoreau, Walden, &quot;Conclusion&quot;: a published translation where there is one, in the language&apos;s own quotation marks.</extracomment>
-        <translation>«Рассветает лишь тот день, к которому мы пробудились.»</translation>
+        <translation>«Рассветает лишь тот день, к которому мы пробудились».</translation>
     </message>
     <message>
         <source>(Henry David Thoreau)</source>

@@ -11,10 +11,7 @@ class QtHosted : public QtPreview
     Q_OBJECT
 
 public:
-    QtHosted(const QString &text, QWidget *parent);
-
-protected:
-    void timerEvent(QTimerEvent *event) override;
+    QtHosted(hostwindow::Handle host, QWidget *parent);
 };
 
 #endif // QTHOSTED_H

@@ -1,38 +1,29 @@
 #include "windows/qtmain.h"
 
-#include <QClipboard>
-#include <QCoreApplication>
-#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
 
 QtMain::QtMain(QWidget *parent)
     : QtVelmora(parent)
-    , moveCount(0)
+    , input(this, [this] { return grabFramebuffer(); })
 {
-    setCursor(Qt::BlankCursor);
-    setFocusPolicy(Qt::StrongFocus);
-    setMouseTracking(true);
 }
 
 void QtMain::keyPressEvent(QKeyEvent *event)
 {
     QWidget::keyPressEvent(event);
-    if (event->key() == Qt::Key_S)
-        QGuiApplication::clipboard()->setImage(frame(), QClipboard::Clipboard);
-    else
-        QCoreApplication::quit();
+    input.take(event);
 }
 
 void QtMain::mouseMoveEvent(QMouseEvent *event)
 {
     QWidget::mouseMoveEvent(event);
-    // A few stray moves (a bumped desk, the pointer settling) are forgiven.
-    if (moveCount++ > 10)
-        QCoreApplication::quit();
+    input.take(event);
 }
 
+// A double-click comes here too.
 void QtMain::mousePressEvent(QMouseEvent *event)
 {
     QWidget::mousePressEvent(event);
-    QCoreApplication::quit();
+    input.take(event);
 }

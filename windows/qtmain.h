@@ -2,6 +2,7 @@
 #define QTMAIN_H
 
 #include "render/qtvelmora.h"
+#include "windows/saverinput.h"
 
 // The screensaver on one screen: hides the pointer and ends the application
 // on user input. S copies the frame on screen to the clipboard instead.
@@ -18,7 +19,7 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    int moveCount;
+    SaverInput input;
 };
 
 #endif // QTMAIN_H

@@ -1,8 +1,8 @@
 #ifndef QTPREVIEW_H
 #define QTPREVIEW_H
 
-#include "platform/hostwindow.h"
 #include "render/qtvelmora.h"
+#include "windows/hosttie.h"
 
 // The scene drawn inside a host's window (the screensaver control panel's
 // preview pane): fills the host's client area and ends the application once
@@ -12,22 +12,16 @@ class QtPreview : public QtVelmora
     Q_OBJECT
 
 public:
-    // `text` is the host window's handle in decimal, or on X also in
-    // hexadecimal after 0x.
-    QtPreview(const QString &text, QWidget *parent);
+    QtPreview(hostwindow::Handle host, QWidget *parent);
 
 protected:
+    QtPreview(hostwindow::Handle host, HostTie::Size size, QWidget *parent);
+
     void timerEvent(QTimerEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
-    // The host's client size in logical pixels; invalid when it cannot be
-    // read.
-    QSize hostSize() const;
-
 private:
-    bool waitForHost() const;
-
-    const hostwindow::Handle hostWindow;
+    HostTie tie;
 };
 
 #endif // QTPREVIEW_H
