@@ -117,7 +117,7 @@ void QtVelmora::paintGL()
 
 void QtVelmora::setUniforms()
 {
-    ScenePipeline::setUniforms(program, pixelSize(), SceneClock(currentMode).at(clock->elapsed()));
+    ScenePipeline::setUniforms(program, pixelSize(), SceneClock(choice.mode()).at(clock->elapsed()));
 }
 
 void QtVelmora::loadScene()
