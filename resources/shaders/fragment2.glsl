@@ -24,42 +24,67 @@ float hash(vec2 i)
     return fract(sin(dot(i, vec2(12.9898, 78.233))) * 43758.5453123);
 }
 
-// Bilinear value noise in [-1, 1].
-float noise(vec2 p)
+// The hashes of the lattice square whose lowest corner is i.
+vec4 cellHashes(vec2 i)
 {
-    vec2 i = floor(p);
+    return vec4(hash(i), hash(i + vec2(1.0, 0.0)), hash(i + vec2(0.0, 1.0)), hash(i + vec2(1.0, 1.0)));
+}
+
+// pow(pow(|cos n sin n|, 0.65), choppy) of the bilinear value noise n in
+// [-1, 1] at p, whose cell's corner hashes are c: the two powers in one, and
+// the product of cosine and sine as half the sine of twice the angle.
+float seaOctave(vec2 p, vec4 c, float power)
+{
     vec2 f = fract(p);
     vec2 w = f * f * (3.0 - 2.0 * f);
-    float v = mix(mix(hash(i), hash(i + vec2(1.0, 0.0)), w.x),
-                  mix(hash(i + vec2(0.0, 1.0)), hash(i + vec2(1.0, 1.0)), w.x), w.y);
-    return 2.0 * v - 1.0;
+    float n = 2.0 * mix(mix(c.x, c.y, w.x), mix(c.z, c.w, w.x), w.y) - 1.0;
+    return pow(0.5 * abs(sin(2.0 * n)), power);
 }
 
-float seaOctave(vec2 q, float choppy)
+// One octave's pattern at three points close together: a point in the
+// first one's cell takes its hashes, and only where some point of a block
+// of pixels lies in another cell are that point's hashed again.
+vec3 seaOctaves(vec2 q0, vec2 q1, vec2 q2, float power)
 {
-    float n = noise(q);
-    return pow(pow(abs(cos(n) * sin(n)), 0.65), choppy);
+    vec2 i0 = floor(q0);
+    vec2 i1 = floor(q1);
+    vec2 i2 = floor(q2);
+    vec4 c0 = cellHashes(i0);
+    vec4 c1 = c0;
+    if (i1 != i0)
+        c1 = cellHashes(i1);
+    vec4 c2 = c0;
+    if (i2 != i0)
+        c2 = cellHashes(i2);
+    return vec3(seaOctave(q0, c0, power), seaOctave(q1, c1, power), seaOctave(q2, c2, power));
 }
 
-// Height of p above the rippled surface. Each octave adds two copies of its
-// pattern sliding in opposite diagonal directions, so the water never drifts.
-// The ripples run faster than the haze.
-float seaFragmentMap(vec3 p, float time)
+// Heights of p, p + (eps, 0, 0) and p + (0, 0, eps) above the rippled
+// surface, worked out together so that they share the lattice hashes. Each
+// octave adds two copies of its pattern sliding in opposite diagonal
+// directions, so the water never drifts. The ripples run faster than the haze.
+vec3 seaFragmentMaps(vec3 p, float eps, float time)
 {
     float seaTime = 1.6 * time;
     const mat2 octave = mat2(1.6, -1.2, 1.2, 1.6);
-    vec2 u = vec2(0.85 * p.x, p.z);
+    vec2 u0 = vec2(0.85 * p.x, p.z);
+    vec2 u1 = vec2(0.85 * (p.x + eps), p.z);
+    vec2 u2 = vec2(0.85 * p.x, p.z + eps);
     float frequency = 0.15;
     float amplitude = 1.25;
     float choppy = 5.9;
-    float h = 0.0;
+    vec3 h = vec3(0.0);
     for (int i = 0; i < 10; ++i) {
-        h += amplitude * (seaOctave((u + seaTime) * frequency, choppy)
-                          + seaOctave((u - seaTime) * frequency, choppy));
+        float power = 0.65 * choppy;
+        vec3 ahead = seaOctaves((u0 + seaTime) * frequency, (u1 + seaTime) * frequency, (u2 + seaTime) * frequency, power);
+        vec3 behind = seaOctaves((u0 - seaTime) * frequency, (u1 - seaTime) * frequency, (u2 - seaTime) * frequency, power);
+        h += amplitude * (ahead + behind);
         frequency *= 2.0;
         amplitude *= 0.22;
         choppy = mix(choppy, 1.0, 0.2);
-        u = octave * u;
+        u0 = octave * u0;
+        u1 = octave * u1;
+        u2 = octave * u2;
     }
     return p.y - h;
 }
@@ -96,8 +121,8 @@ vec3 sky(vec3 d)
 // as either, where a plain mix would calm the water.
 vec2 seaSlopes(vec3 p, float eps, float time)
 {
-    float h = seaFragmentMap(p, time);
-    return vec2(seaFragmentMap(p + vec3(eps, 0.0, 0.0), time) - h, seaFragmentMap(p + vec3(0.0, 0.0, eps), time) - h);
+    vec3 h = seaFragmentMaps(p, eps, time);
+    return h.yz - h.x;
 }
 
 vec3 sea(vec3 p, vec3 d)
@@ -188,9 +213,7 @@ void main()
     vec3 color = sky(d);
     // Rising rays have k = 0, and the water colour, finite everywhere,
     // then drops out of the blend exactly: those pixels skip the shading.
-#ifndef DAWN_SHADE_ALL_WATER
     if (k > 0.0)
-#endif
         color = mix(color, sea(p, d), k);
 
     color = fogmap(p, color);
