@@ -11,8 +11,12 @@
 // shader (mode + sceneCount) and the scene itself alternately, so that both
 // meet the same load on a shared machine, and prints the median and the
 // fastest milliseconds per frame of each and how many times faster the scene
-// is than its reference, from the start and an hour in. Scene names after
+// is than its reference, from the start and an hour in. With --stats it
+// counts the instructions of each scene's and reference's fragment shader
+// as Mesa's compiler sees them. Scene names after
 // --compare pick some of the scenes, and --small keeps to 960×540.
+#include "shaderstatistics.h"
+
 #include "render/qtvelmora.h"
 #include "render/qvoffscreenscene.h"
 #include "render/scenesettings.h"
@@ -23,6 +27,7 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QOpenGLContext>
+#include <QProcess>
 #include <QTextStream>
 #include <QTimer>
 
@@ -169,6 +174,43 @@ void compare(QTextStream &out, const QList<QSize> &sizes, const QStringList &onl
     }
 }
 
+// Builds a mode's shaders in a copy of this program that has Mesa print
+// them, and counts what its compiler made of the fragment shader.
+ShaderStatistics statistics(int mode)
+{
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("MESA_GLSL"), QStringLiteral("dump"));
+    environment.insert(QStringLiteral("MESA_SHADER_CACHE_DISABLE"), QStringLiteral("true"));
+    process.setProcessEnvironment(environment);
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--build"), QString::number(mode)});
+    process.waitForFinished(-1);
+    return ShaderStatistics::fromDump(QString::fromLocal8Bit(process.readAll()));
+}
+
+void printStatistics(QTextStream &out)
+{
+    out << QStringLiteral("Fragment shader instructions as Mesa's compiler sees them (NIR), written out and per pixel\n"
+                          "(each loop body times its trip count, every branch taken), and of those per pixel the\n"
+                          "sines, cosines, powers, exponentials and logarithms, reference → scene.\n\n");
+    out << "| Scene | Written out | Loops | Per pixel | Transcendental per pixel |\n";
+    out << "|---|---:|---:|---:|---:|\n";
+    for (int mode = 0; mode < sceneCount; ++mode) {
+        const ShaderStatistics before = statistics(mode + sceneCount);
+        const ShaderStatistics after = statistics(mode);
+        if (!before.found || !after.found) {
+            out << "| " << sceneName(mode) << " | no dump from Mesa | | | |\n";
+            continue;
+        }
+        out << QStringLiteral("| %1 | %2 → %3 | %4 → %5 | %6 → %7 | %8 → %9 |\n")
+                   .arg(sceneName(mode)).arg(before.instructions).arg(after.instructions)
+                   .arg(before.loops).arg(after.loops).arg(before.perPixel).arg(after.perPixel)
+                   .arg(before.transcendental).arg(after.transcendental);
+        out.flush();
+    }
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -176,6 +218,15 @@ int main(int argc, char **argv)
     QApplication application(argc, argv);
     QTextStream out(stdout);
     const bool comparing = application.arguments().contains(QStringLiteral("--compare"));
+    const int building = application.arguments().indexOf(QStringLiteral("--build"));
+    if (building > 0) {
+        QvOffscreenScene scene(application.arguments().value(building + 1).toInt());
+        return scene.isBuilt() ? 0 : 1;
+    }
+    if (application.arguments().contains(QStringLiteral("--stats"))) {
+        printStatistics(out);
+        return 0;
+    }
 
     QOffscreenSurface probeSurface;
     probeSurface.create();

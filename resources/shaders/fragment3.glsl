@@ -204,6 +204,24 @@ vec3 SeaColor(vec3 dir, out float hazeDistance)
     return kDeepWater * -dir.y + BGColor(reflected) * fresnel;
 }
 
+// Noise(p) with the hashes of the cell last used: a march moves through
+// the coarse octaves of the streaks a fraction of a cell a step, and only
+// where some pixel of a block has reached a new cell are its corners hashed.
+float CachedNoise(vec3 p, inout vec3 cell, inout vec4 lower, inout vec4 upper)
+{
+    vec3 i = floor(p);
+    if (any(notEqual(i, cell))) {
+        cell = i;
+        lower = vec4(Hash(i), Hash(i + vec3(1.0, 0.0, 0.0)), Hash(i + vec3(0.0, 1.0, 0.0)), Hash(i + vec3(1.0, 1.0, 0.0)));
+        upper = vec4(Hash(i + vec3(0.0, 0.0, 1.0)), Hash(i + vec3(1.0, 0.0, 1.0)), Hash(i + vec3(0.0, 1.0, 1.0)),
+                     Hash(i + vec3(1.0, 1.0, 1.0)));
+    }
+    vec3 f = p - i;
+    float v = mix(mix(mix(lower.x, lower.y, f.x), mix(lower.z, lower.w, f.x), f.y),
+                  mix(mix(upper.x, upper.y, f.x), mix(upper.z, upper.w, f.x), f.y), f.z);
+    return v * v * (3.0 - 2.0 * v);
+}
+
 // Marches 16 unit steps into the cloud layer above y = kCloudHeight; each
 // sample pulls the colour a little toward 2.0, lightening the sky.
 //
@@ -228,6 +246,13 @@ vec3 RayMarchCloud(vec3 origin, vec3 dir, float time, out float hazeDistance)
     Block block0 = HashBlock(start0);
     Block block1 = HashBlock(start1);
     Block block2 = HashBlock(start2);
+    // The streaks' octaves' cells and corner hashes, none yet: far beyond
+    // any point a ray meets.
+    vec3 cell0 = vec3(-1e38);
+    vec3 cell1 = cell0;
+    vec3 cell2 = cell0;
+    vec3 cell3 = cell0;
+    vec4 lower0, upper0, lower1, upper1, lower2, upper2, lower3, upper3;
     for (int part = 0; part < 2; ++part) {
         vec3 start3 = floor(8.0 * (0.01 * (p + dir)) - 11.7179 * 3.0) - back;
         Block block3 = HashBlock(start3);
@@ -238,8 +263,13 @@ vec3 RayMarchCloud(vec3 origin, vec3 dir, float time, out float hazeDistance)
             coverage += 0.25 * BlockNoise(2.0 * c - 11.7179, start1, block1);
             coverage += 0.125 * BlockNoise(4.0 * c - 11.7179 * 2.0, start2, block2);
             coverage += 0.0625 * BlockNoise(8.0 * c - 11.7179 * 3.0, start3, block3);
-            float density = SmoothNoise(vec3(0.05 * p.x, (0.001 - 0.001 * time) * p.y, 0.1 * p.z - 0.2 * time))
-                          * coverage;
+            // SmoothNoise of the streaks, its octaves spelled out.
+            vec3 s = vec3(0.05 * p.x, (0.001 - 0.001 * time) * p.y, 0.1 * p.z - 0.2 * time);
+            float streaks = 0.5 * CachedNoise(s, cell0, lower0, upper0);
+            streaks += 0.25 * CachedNoise(2.0 * s - 11.7179, cell1, lower1, upper1);
+            streaks += 0.125 * CachedNoise(4.0 * s - 11.7179 * 2.0, cell2, lower2, upper2);
+            streaks += 0.0625 * CachedNoise(8.0 * s - 11.7179 * 3.0, cell3, lower3, upper3);
+            float density = streaks * coverage;
             color += density * (0.02 - 0.01 * color);
         }
     }
