@@ -33,6 +33,20 @@ const vec3 kDeepWater = vec3(0.0, 0.2648, 0.4421);
 
 vec3 sunDir = normalize(vec3(0.0, kSunHeight, -1.0));
 
+// The periods whose seas and skies a frame shows: during a fade the next
+// one's as well. The second is a loop's second turn rather than a branch:
+// llvmpipe works through both sides of a branch for every block of pixels,
+// taken or not, but leaves a loop once no pixel of the block needs more.
+int PeriodsShown()
+{
+    return iFade > 0.0 ? 2 : 1;
+}
+
+float PeriodTime(int period)
+{
+    return period == 0 ? iTime : iFadeTime;
+}
+
 vec3 CameraAt(float time)
 {
     return vec3(0.0, kCameraHeight, -kCameraSpeed * time);
@@ -183,16 +197,15 @@ vec3 BGColor(vec3 dir)
 // seas is as rough as either, where a plain mix would calm the water.
 vec3 SeaColor(vec3 dir, out float hazeDistance)
 {
-    vec3 origin = CameraAt(iTime);
-    hazeDistance = origin.y / -dir.y;
-    vec2 p = (origin + hazeDistance * dir).xz;
+    hazeDistance = kCameraHeight / -dir.y;
     // The step grows with the distance, which filters out small far waves.
     float e = kNormalStep * 20.0 * hazeDistance;
-    vec4 h = WaveHeights(p, e, iTime);
-    if (iFade > 0.0) {
-        float angle = radians(90.0) * iFade;
-        vec2 next = (CameraAt(iFadeTime) + hazeDistance * dir).xz;
-        h = cos(angle) * h + sin(angle) * WaveHeights(next, e, iFadeTime);
+    float angle = radians(90.0) * iFade;
+    vec4 h = vec4(0.0);
+    for (int period = 0; period < PeriodsShown(); ++period) {
+        float time = PeriodTime(period);
+        vec2 at = (CameraAt(time) + hazeDistance * dir).xz;
+        h += (period == 0 ? cos(angle) : sin(angle)) * WaveHeights(at, e, time);
     }
     vec3 normal = normalize(vec3(-(h.x - h.y), 2.0 * e, -(h.z - h.w)));
     vec3 reflected = reflect(dir, normal);
@@ -202,24 +215,6 @@ vec3 SeaColor(vec3 dir, out float hazeDistance)
     float m = 1.0 - dot(reflected, normal);
     float fresnel = 0.5 + 0.5 * m * m * m * m * m;
     return kDeepWater * -dir.y + BGColor(reflected) * fresnel;
-}
-
-// Noise(p) with the hashes of the cell last used: a march moves through
-// the coarse octaves of the streaks a fraction of a cell a step, and only
-// where some pixel of a block has reached a new cell are its corners hashed.
-float CachedNoise(vec3 p, inout vec3 cell, inout vec4 lower, inout vec4 upper)
-{
-    vec3 i = floor(p);
-    if (any(notEqual(i, cell))) {
-        cell = i;
-        lower = vec4(Hash(i), Hash(i + vec3(1.0, 0.0, 0.0)), Hash(i + vec3(0.0, 1.0, 0.0)), Hash(i + vec3(1.0, 1.0, 0.0)));
-        upper = vec4(Hash(i + vec3(0.0, 0.0, 1.0)), Hash(i + vec3(1.0, 0.0, 1.0)), Hash(i + vec3(0.0, 1.0, 1.0)),
-                     Hash(i + vec3(1.0, 1.0, 1.0)));
-    }
-    vec3 f = p - i;
-    float v = mix(mix(mix(lower.x, lower.y, f.x), mix(lower.z, lower.w, f.x), f.y),
-                  mix(mix(upper.x, upper.y, f.x), mix(upper.z, upper.w, f.x), f.y), f.z);
-    return v * v * (3.0 - 2.0 * v);
 }
 
 // Marches 16 unit steps into the cloud layer above y = kCloudHeight; each
@@ -246,13 +241,6 @@ vec3 RayMarchCloud(vec3 origin, vec3 dir, float time, out float hazeDistance)
     Block block0 = HashBlock(start0);
     Block block1 = HashBlock(start1);
     Block block2 = HashBlock(start2);
-    // The streaks' octaves' cells and corner hashes, none yet: far beyond
-    // any point a ray meets.
-    vec3 cell0 = vec3(-1e38);
-    vec3 cell1 = cell0;
-    vec3 cell2 = cell0;
-    vec3 cell3 = cell0;
-    vec4 lower0, upper0, lower1, upper1, lower2, upper2, lower3, upper3;
     for (int part = 0; part < 2; ++part) {
         vec3 start3 = floor(8.0 * (0.01 * (p + dir)) - 11.7179 * 3.0) - back;
         Block block3 = HashBlock(start3);
@@ -263,13 +251,8 @@ vec3 RayMarchCloud(vec3 origin, vec3 dir, float time, out float hazeDistance)
             coverage += 0.25 * BlockNoise(2.0 * c - 11.7179, start1, block1);
             coverage += 0.125 * BlockNoise(4.0 * c - 11.7179 * 2.0, start2, block2);
             coverage += 0.0625 * BlockNoise(8.0 * c - 11.7179 * 3.0, start3, block3);
-            // SmoothNoise of the streaks, its octaves spelled out.
-            vec3 s = vec3(0.05 * p.x, (0.001 - 0.001 * time) * p.y, 0.1 * p.z - 0.2 * time);
-            float streaks = 0.5 * CachedNoise(s, cell0, lower0, upper0);
-            streaks += 0.25 * CachedNoise(2.0 * s - 11.7179, cell1, lower1, upper1);
-            streaks += 0.125 * CachedNoise(4.0 * s - 11.7179 * 2.0, cell2, lower2, upper2);
-            streaks += 0.0625 * CachedNoise(8.0 * s - 11.7179 * 3.0, cell3, lower3, upper3);
-            float density = streaks * coverage;
+            float density = SmoothNoise(vec3(0.05 * p.x, (0.001 - 0.001 * time) * p.y, 0.1 * p.z - 0.2 * time))
+                          * coverage;
             color += density * (0.02 - 0.01 * color);
         }
     }
@@ -285,13 +268,15 @@ vec3 SceneColor(vec3 dir)
     if (abs(dir.y) < 1e-6)
         return background;
     float hazeDistance;
-    vec3 color;
+    vec3 color = vec3(0.0);
     if (dir.y < 0.0) {
         color = SeaColor(dir, hazeDistance);
     } else {
-        color = RayMarchCloud(CameraAt(iTime), dir, iTime, hazeDistance);
-        if (iFade > 0.0)
-            color = mix(color, RayMarchCloud(CameraAt(iFadeTime), dir, iFadeTime, hazeDistance), iFade);
+        for (int period = 0; period < PeriodsShown(); ++period) {
+            float time = PeriodTime(period);
+            vec3 clouds = RayMarchCloud(CameraAt(time), dir, time, hazeDistance);
+            color = period == 0 ? clouds : mix(color, clouds, iFade);
+        }
     }
     return mix(color, background, 1.0 - exp(-0.0001 * hazeDistance));
 }
@@ -308,9 +293,11 @@ void main()
     vec3 forward = normalize(vec3(kCameraShakeAmp * (Hash(vec2(iTime, 0.0)) - 0.5),
                                   kCameraShakeAmp * (Hash(vec2(iTime, 0.1)) - 0.5),
                                   -1.0));
-    float roll = SmoothNoise(vec3(0.2 * iTime, 0.0, 0.0));
-    if (iFade > 0.0)
-        roll = mix(roll, SmoothNoise(vec3(0.2 * iFadeTime, 0.0, 0.0)), iFade);
+    float roll = 0.0;
+    for (int period = 0; period < PeriodsShown(); ++period) {
+        float next = SmoothNoise(vec3(0.2 * PeriodTime(period), 0.0, 0.0));
+        roll = period == 0 ? next : mix(roll, next, iFade);
+    }
     vec3 upHint = vec3(kCameraRollNoiseAmp * (roll - 0.5), 1.0, 0.0);
     vec3 right = cross(forward, upHint);
     vec3 up = cross(right, forward);
