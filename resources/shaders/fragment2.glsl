@@ -13,6 +13,15 @@ uniform float iFade;
 
 vec2 iResolution = vec2(iWidth, iHeight);
 
+// The periods whose water a frame shows: during a fade the next one's as
+// well. The second is a loop's second turn rather than a branch: llvmpipe
+// works through both sides of a branch for every block of pixels, taken or
+// not, but leaves a loop once no pixel of the block needs more.
+int periodsShown()
+{
+    return iFade > 0.0 ? 2 : 1;
+}
+
 const vec3 eye = vec3(0.0, 2.5, 0.0);
 const vec3 sunLight = vec3(0.0, -1.0, -0.5);
 const vec3 waterBase = vec3(0.08, 0.1, 0.125);
@@ -24,45 +33,30 @@ float hash(vec2 i)
     return fract(sin(dot(i, vec2(12.9898, 78.233))) * 43758.5453123);
 }
 
-// The hashes of the lattice square whose lowest corner is i.
-vec4 cellHashes(vec2 i)
+// Bilinear value noise in [-1, 1].
+float noise(vec2 p)
 {
-    return vec4(hash(i), hash(i + vec2(1.0, 0.0)), hash(i + vec2(0.0, 1.0)), hash(i + vec2(1.0, 1.0)));
-}
-
-// pow(pow(|cos n sin n|, 0.65), choppy) of the bilinear value noise n in
-// [-1, 1] at p, whose cell's corner hashes are c: the two powers in one, and
-// the product of cosine and sine as half the sine of twice the angle.
-float seaOctave(vec2 p, vec4 c, float power)
-{
+    vec2 i = floor(p);
     vec2 f = fract(p);
     vec2 w = f * f * (3.0 - 2.0 * f);
-    float n = 2.0 * mix(mix(c.x, c.y, w.x), mix(c.z, c.w, w.x), w.y) - 1.0;
-    return pow(0.5 * abs(sin(2.0 * n)), power);
+    float v = mix(mix(hash(i), hash(i + vec2(1.0, 0.0)), w.x),
+                  mix(hash(i + vec2(0.0, 1.0)), hash(i + vec2(1.0, 1.0)), w.x), w.y);
+    return 2.0 * v - 1.0;
 }
 
-// One octave's pattern at three points close together: a point in the
-// first one's cell takes its hashes, and only where some point of a block
-// of pixels lies in another cell are that point's hashed again.
+// pow(pow(|cos n sin n|, 0.65), choppy) of the noise n at three points: the
+// two powers in one, and the product of cosine and sine as half the sine of
+// twice the angle.
 vec3 seaOctaves(vec2 q0, vec2 q1, vec2 q2, float power)
 {
-    vec2 i0 = floor(q0);
-    vec2 i1 = floor(q1);
-    vec2 i2 = floor(q2);
-    vec4 c0 = cellHashes(i0);
-    vec4 c1 = c0;
-    if (i1 != i0)
-        c1 = cellHashes(i1);
-    vec4 c2 = c0;
-    if (i2 != i0)
-        c2 = cellHashes(i2);
-    return vec3(seaOctave(q0, c0, power), seaOctave(q1, c1, power), seaOctave(q2, c2, power));
+    vec3 n = vec3(noise(q0), noise(q1), noise(q2));
+    return pow(0.5 * abs(sin(2.0 * n)), vec3(power));
 }
 
 // Heights of p, p + (eps, 0, 0) and p + (0, 0, eps) above the rippled
-// surface, worked out together so that they share the lattice hashes. Each
-// octave adds two copies of its pattern sliding in opposite diagonal
-// directions, so the water never drifts. The ripples run faster than the haze.
+// surface, worked out in one loop. Each octave adds two copies of its pattern
+// sliding in opposite diagonal directions, so the water never drifts. The
+// ripples run faster than the haze.
 vec3 seaFragmentMaps(vec3 p, float eps, float time)
 {
     float seaTime = 1.6 * time;
@@ -133,11 +127,10 @@ vec3 sea(vec3 p, vec3 d)
     // The step grows with distance so that far water comes out smooth. The
     // third component is the step itself: calm water faces the eye.
     float eps = distance2 * 0.5 / iWidth;
-    vec2 slopes = seaSlopes(p, eps, iTime);
-    if (iFade > 0.0) {
-        float angle = radians(90.0) * iFade;
-        slopes = cos(angle) * slopes + sin(angle) * seaSlopes(p, eps, iFadeTime);
-    }
+    float angle = radians(90.0) * iFade;
+    vec2 slopes = vec2(0.0);
+    for (int period = 0; period < periodsShown(); ++period)
+        slopes += (period == 0 ? cos(angle) : sin(angle)) * seaSlopes(p, eps, period == 0 ? iTime : iFadeTime);
     vec3 n = normalize(vec3(slopes, eps));
 
     // Clamped at 1 as well, since rounding could push it just past 1 and
