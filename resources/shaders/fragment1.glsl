@@ -215,11 +215,18 @@ vec4 aurora(vec3 d)
     float reach = 1.0 / (2.0 * d.y + 0.4);
     float dither = 0.006 * n;
     vec3 light = vec3(0.0);
+    // The table is read by a varying index, which llvmpipe gathers lane by
+    // lane: the colour weights' cos and sin of 0.043 i come instead from a
+    // turn carried from layer to layer, and the dither's ramp multiplies.
+    const vec2 step = vec2(cos(0.043), sin(0.043));
+    vec2 turned = vec2(1.0, 0.0);
     for (int i = 0; i < 50; i++) {
-        vec4 layer = kLayers[i];
-        float l = layer.x * reach - dither * smoothstep(0.0, 15.0, float(i));
+        vec2 layer = kLayers[i].xy;
+        float t = clamp(float(i) * (1.0 / 15.0), 0.0, 1.0);
+        float l = layer.x * reach - dither * (t * t * (3.0 - 2.0 * t));
         vec3 q = camera + l * d;
-        light += auroraBands(q.zx, warp) * layer.yzw;
+        light += auroraBands(q.zx, warp) * layer.y * vec3(1.0, turned);
+        turned = vec2(turned.x * step.x - turned.y * step.y, turned.y * step.x + turned.x * step.y);
     }
     // The colours' sin(phase + 0.043 i), by the angle-sum rule.
     const vec3 phase = vec3(-1.15, 1.5, -0.2);
@@ -245,17 +252,19 @@ vec3 stars(vec3 d)
     return 0.8 * c * c;
 }
 
-vec3 sky(vec3 d, float fade)
+// The sky along d, with the aurora's light and the stars there.
+vec3 sky(vec3 d, float fade, vec4 aurora, vec3 starLight)
 {
-    vec4 light = smoothstep(0.0, 1.5, aurora(d)) * fade;
-    return (bg(d) * fade + stars(d)) * (1.0 - light.a) + light.rgb;
+    vec4 light = smoothstep(0.0, 1.5, aurora) * fade;
+    return (bg(d) * fade + starLight) * (1.0 - light.a) + light.rgb;
 }
 
-vec3 water(vec3 d, float fade)
+// The water whose mirrored ray is m, with the aurora's light and the stars
+// along m.
+vec3 water(vec3 m, float fade, vec4 aurora, vec3 starLight)
 {
-    vec3 m = vec3(d.x, abs(d.y), d.z);
-    vec3 colour = bg(m) * fade * 0.6 + 0.1 * stars(m);
-    vec4 light = smoothstep(0.0, 2.5, aurora(m));
+    vec3 colour = bg(m) * fade * 0.6 + 0.1 * starLight;
+    vec4 light = smoothstep(0.0, 2.5, aurora);
     colour = colour * (1.0 - light.a) + light.rgb;
     // A ray right at the horizon never reaches the plane; it takes the point
     // of a ray 0.0001 below it, 5000 units out, like its neighbours do.
@@ -274,6 +283,12 @@ void main()
     d.xz = turn(d.xz, -0.1 * aspect + 0.2 * sin(0.05 * iTime));
 
     float fade = 0.9 + 0.1 * smoothstep(0.0, 0.01, abs(d.y));
-    vec3 colour = d.y > 0.0 ? sky(d, fade) : water(d, fade);
+    // The water mirrors the sky, so one ray serves both: the aurora's layers
+    // and the stars are worked out once a pixel, where llvmpipe would work
+    // through both sides of a branch for every block of pixels.
+    vec3 m = vec3(d.x, abs(d.y), d.z);
+    vec4 light = aurora(m);
+    vec3 starLight = stars(m);
+    vec3 colour = d.y > 0.0 ? sky(m, fade, light, starLight) : water(m, fade, light, starLight);
     gl_FragColor = vec4(colour, 1.0);
 }
