@@ -11,10 +11,10 @@
 // shader (mode + sceneCount) and the scene itself alternately, so that both
 // meet the same load on a shared machine, and prints the median and the
 // fastest milliseconds per frame of each and how many times faster the scene
-// is than its reference, from the start and an hour in. With --stats it
-// counts the instructions of each scene's and reference's fragment shader
-// as Mesa's compiler sees them. Scene names after
-// --compare pick some of the scenes, and --small keeps to 960×540.
+// is than its reference, from the start and an hour in; scene names after
+// --compare pick some of the scenes, and --small keeps to 960×540. With
+// --stats it counts the instructions of each scene's and reference's
+// fragment shader as Mesa's compiler sees them (--build MODE is its helper).
 #include "shaderstatistics.h"
 
 #include "render/qtvelmora.h"
