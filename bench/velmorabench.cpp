@@ -11,7 +11,12 @@
 // shader (mode + sceneCount) and the scene itself alternately, so that both
 // meet the same load on a shared machine, and prints the median and the
 // fastest milliseconds per frame of each and how many times faster the scene
-// is than its reference.
+// is than its reference, from the start and an hour in; scene names after
+// --compare pick some of the scenes, and --small keeps to 960×540. With
+// --stats it counts the instructions of each scene's and reference's
+// fragment shader as Mesa's compiler sees them (--build MODE is its helper).
+#include "shaderstatistics.h"
+
 #include "render/qtvelmora.h"
 #include "render/qvoffscreenscene.h"
 #include "render/scenesettings.h"
@@ -22,6 +27,7 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QOpenGLContext>
+#include <QProcess>
 #include <QTextStream>
 #include <QTimer>
 
@@ -127,37 +133,81 @@ Times times(std::vector<double> samples)
     return {median(samples), *std::min_element(samples.begin(), samples.end())};
 }
 
-void compare(QTextStream &out, const QList<QSize> &sizes)
+void compare(QTextStream &out, const QList<QSize> &sizes, const QStringList &only)
 {
-    out << QStringLiteral("| Scene | Size | Median ms/frame, reference → scene | Faster | Fastest ms/frame, reference → scene | Faster |\n");
-    out << "|---|---|---:|---:|---:|---:|\n";
+    // From the start, and an hour in: the long-run clock's time must not
+    // cost more, and stays short of the fade of the period's last minutes.
+    const float starts[] = {1.0f, 1700.0f};
+    out << QStringLiteral("| Scene | Size | Scene time | Median ms/frame, reference → scene | Faster | Fastest ms/frame, reference → scene | Faster |\n");
+    out << "|---|---|---:|---:|---:|---:|---:|\n";
     for (int mode = 0; mode < sceneCount; ++mode) {
+        if (!only.isEmpty() && !only.contains(sceneName(mode), Qt::CaseInsensitive))
+            continue;
         QvOffscreenScene scene(mode);
         QvOffscreenScene reference(mode + sceneCount);
         if (!scene.isBuilt() || !reference.isBuilt())
             continue;
         for (const QSize &size : sizes) {
-            scene.draw(size, 1.0f);
-            reference.draw(size, 1.0f);
-            std::vector<double> sceneSamples;
-            std::vector<double> referenceSamples;
-            // About twice the frames of the plain run: the medians of two
-            // shaders are compared, and the load may change between them.
-            for (int i = 0; i < 2 * frameCount(size) - 1; ++i) {
-                const float time = 1.0f + 0.05f * float(i);
-                referenceSamples.push_back(reference.draw(size, time));
-                sceneSamples.push_back(scene.draw(size, time));
+            for (const float start : starts) {
+                scene.draw(size, start);
+                reference.draw(size, start);
+                std::vector<double> sceneSamples;
+                std::vector<double> referenceSamples;
+                // About twice the frames of the plain run: the medians of two
+                // shaders are compared, and the load may change between them.
+                for (int i = 0; i < 2 * frameCount(size) - 1; ++i) {
+                    const float time = start + 0.05f * float(i);
+                    referenceSamples.push_back(reference.draw(size, time));
+                    sceneSamples.push_back(scene.draw(size, time));
+                }
+                const Times before = times(referenceSamples);
+                const Times after = times(sceneSamples);
+                out << QStringLiteral("| %1 | %2×%3 | %4 | %5 → %6 | %7 | %8 → %9 | %10 |\n")
+                           .arg(sceneName(mode)).arg(size.width()).arg(size.height()).arg(start, 0, 'f', 0)
+                           .arg(before.median, 0, 'f', 1).arg(after.median, 0, 'f', 1)
+                           .arg(before.median / after.median, 0, 'f', 2)
+                           .arg(before.fastest, 0, 'f', 1).arg(after.fastest, 0, 'f', 1)
+                           .arg(before.fastest / after.fastest, 0, 'f', 2);
+                out.flush();
             }
-            const Times before = times(referenceSamples);
-            const Times after = times(sceneSamples);
-            out << QStringLiteral("| %1 | %2×%3 | %4 → %5 | %6 | %7 → %8 | %9 |\n")
-                       .arg(sceneName(mode)).arg(size.width()).arg(size.height())
-                       .arg(before.median, 0, 'f', 1).arg(after.median, 0, 'f', 1)
-                       .arg(before.median / after.median, 0, 'f', 2)
-                       .arg(before.fastest, 0, 'f', 1).arg(after.fastest, 0, 'f', 1)
-                       .arg(before.fastest / after.fastest, 0, 'f', 2);
-            out.flush();
         }
+    }
+}
+
+// Builds a mode's shaders in a copy of this program that has Mesa print
+// them, and counts what its compiler made of the fragment shader.
+ShaderStatistics statistics(int mode)
+{
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("MESA_GLSL"), QStringLiteral("dump"));
+    environment.insert(QStringLiteral("MESA_SHADER_CACHE_DISABLE"), QStringLiteral("true"));
+    process.setProcessEnvironment(environment);
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--build"), QString::number(mode)});
+    process.waitForFinished(-1);
+    return ShaderStatistics::fromDump(QString::fromLocal8Bit(process.readAll()));
+}
+
+void printStatistics(QTextStream &out)
+{
+    out << QStringLiteral("Fragment shader instructions as Mesa's compiler sees them (NIR), written out and per pixel\n"
+                          "(each loop body times its trip count, every branch taken), and of those per pixel the\n"
+                          "sines, cosines, powers, exponentials and logarithms, reference → scene.\n\n");
+    out << "| Scene | Written out | Loops | Per pixel | Transcendental per pixel |\n";
+    out << "|---|---:|---:|---:|---:|\n";
+    for (int mode = 0; mode < sceneCount; ++mode) {
+        const ShaderStatistics before = statistics(mode + sceneCount);
+        const ShaderStatistics after = statistics(mode);
+        if (!before.found || !after.found) {
+            out << "| " << sceneName(mode) << " | no dump from Mesa | | | |\n";
+            continue;
+        }
+        out << QStringLiteral("| %1 | %2 → %3 | %4 → %5 | %6 → %7 | %8 → %9 |\n")
+                   .arg(sceneName(mode)).arg(before.instructions).arg(after.instructions)
+                   .arg(before.loops).arg(after.loops).arg(before.perPixel).arg(after.perPixel)
+                   .arg(before.transcendental).arg(after.transcendental);
+        out.flush();
     }
 }
 
@@ -168,6 +218,15 @@ int main(int argc, char **argv)
     QApplication application(argc, argv);
     QTextStream out(stdout);
     const bool comparing = application.arguments().contains(QStringLiteral("--compare"));
+    const int building = application.arguments().indexOf(QStringLiteral("--build"));
+    if (building > 0) {
+        QvOffscreenScene scene(application.arguments().value(building + 1).toInt());
+        return scene.isBuilt() ? 0 : 1;
+    }
+    if (application.arguments().contains(QStringLiteral("--stats"))) {
+        printStatistics(out);
+        return 0;
+    }
 
     QOffscreenSurface probeSurface;
     probeSurface.create();
@@ -179,7 +238,13 @@ int main(int argc, char **argv)
 
     const QList<QSize> sizes{QSize(640, 360), QSize(1280, 720), QSize(1920, 1080)};
     if (comparing) {
-        compare(out, sizes);
+        // Scene names after the option pick some of the scenes.
+        QStringList only = application.arguments().mid(application.arguments().indexOf(QStringLiteral("--compare")) + 1);
+        QList<QSize> compared{QSize(960, 540), QSize(1920, 1080)};
+        // --small keeps to the smaller size, for a quick look.
+        if (only.removeAll(QStringLiteral("--small")) > 0)
+            compared.removeLast();
+        compare(out, compared, only);
         return 0;
     }
 

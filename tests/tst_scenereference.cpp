@@ -6,8 +6,7 @@
 namespace {
 
 // The reference bundle holds each scene's reference shader sceneCount modes
-// further on: Aurora and Sunset as they were before their per-pixel work was
-// cut, Dawn with its sky shortcut switched off.
+// further on: each scene as it was before its per-pixel work was cut.
 int referenceMode(int mode)
 {
     return mode + sceneCount;
@@ -69,15 +68,14 @@ void TestSceneReference::sceneDrawsItsReferencePicture_data()
         {"portrait, later", QSize(200, 300), 90.0f},
         {"two hours in", QSize(320, 180), 3600.0f},
     };
-    // Dawn's shortcut only skips what the blend multiplies by zero, so its
-    // frames stay identical; the others may round differently, by a level.
+    // Rewritten sums and powers may round differently, by a level or two.
     struct Scene
     {
         int mode;
         int largest;
         double mean;
     };
-    const Scene scenes[] = {{0, 2, 0.5}, {1, 0, 0.0}, {2, 2, 0.5}};
+    const Scene scenes[] = {{0, 2, 0.5}, {1, 2, 0.5}, {2, 2, 0.5}};
     for (const Scene &scene : scenes)
         for (const Frame &frame : frames)
             QTest::addRow("%s, %s", sceneTable[scene.mode].name, frame.name)

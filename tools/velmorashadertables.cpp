@@ -1,16 +1,16 @@
 // velmora-shadertables: writes the constant tables of the scene shaders in a
 // folder (resources/shaders), in place, between each table's marker lines.
 //
-// Aurora's layer table, kLayers in fragment1.glsl, one vec4 per layer i of
+// Aurora's layer table, kLayers in fragment1.glsl, one vec2 per layer i of
 // the 50 (0 <= i < 50):
 //   x = h_i = 0.8 + 0.002 i^1.4, the layer's height;
-//   y = 0.9 W_i, z = 0.9 W_i cos(0.043 i), w = 0.9 W_i sin(0.043 i), where
-//   W_i = sum over j >= i of w_j / 2^(j - i + 1) is what one unit of the
-//   layer's brightness adds to the sum through the running average
-//   a = (a + v) / 2, and w_j = 2^(-0.065 j - 2.5) smoothstep(0, 5, j) is the
-//   weight with which the average enters the sum at layer j.
+//   y = 0.9 W_i, where W_i = sum over j >= i of w_j / 2^(j - i + 1) is what
+//   one unit of the layer's brightness adds to the sum through the running
+//   average a = (a + v) / 2, and w_j = 2^(-0.065 j - 2.5) smoothstep(0, 5, j)
+//   is the weight with which the average enters the sum at layer j.
 // The shader's colour 0.5 + 0.5 sin(phase + 0.043 i) and its factor 1.8 then
-// come back as 0.9 W_i (1 + sin phase cos 0.043 i + cos phase sin 0.043 i).
+// come back as 0.9 W_i (1 + sin phase cos 0.043 i + cos phase sin 0.043 i),
+// the shader turning cos and sin of 0.043 i on from layer to layer.
 //
 // The values are worked out in double and written as the floats they round
 // to, so the last bits of a library's double maths never show.
@@ -58,13 +58,10 @@ QByteArray auroraLayers()
 
     QString text;
     QTextStream out(&text);
-    out << "const vec4 kLayers[" << Layers << "] = vec4[" << Layers << "](\n";
-    for (int i = 0; i < Layers; ++i) {
-        const double weight = 0.9 * reach[i];
-        out << "    vec4(" << literal(0.8 + 0.002 * std::pow(i, 1.4)) << ", " << literal(weight) << ", "
-            << literal(weight * std::cos(0.043 * i)) << ", " << literal(weight * std::sin(0.043 * i)) << ")"
+    out << "const vec2 kLayers[" << Layers << "] = vec2[" << Layers << "](\n";
+    for (int i = 0; i < Layers; ++i)
+        out << "    vec2(" << literal(0.8 + 0.002 * std::pow(i, 1.4)) << ", " << literal(0.9 * reach[i]) << ")"
             << (i + 1 < Layers ? ",\n" : ");\n");
-    }
     out.flush();
     return text.toLatin1();
 }

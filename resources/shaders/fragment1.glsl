@@ -134,62 +134,62 @@ vec3 bg(vec3 d)
     return mix(skyBlue, skyViolet, w);
 }
 
-// The 50 layers of aurora(): x is layer i's height, yzw what one unit of
-// its brightness adds to the sum, 0.9 W_i (1, cos 0.043 i, sin 0.043 i),
-// where W_i is what the running average passes on. Written by
-// velmora-shadertables, whose source gives the formulas.
+// The 50 layers of aurora(): x is layer i's height, y what one unit of its
+// brightness adds to the sum, 0.9 W_i, where W_i is what the running average
+// passes on. Written by velmora-shadertables, whose source gives the
+// formulas.
 // -- layer table begin --
-const vec4 kLayers[50] = vec4[50](
-    vec4(0.8, 0.02350203, 0.02350203, 0.0),
-    vec4(0.802, 0.04700406, 0.046960607, 0.0020205516),
-    vec4(0.805278, 0.07819076, 0.07790179, 0.006716119),
-    vec4(0.8093111, 0.105204344, 0.104330204, 0.0135337515),
-    vec4(0.8139288, 0.120346665, 0.11857089, 0.020597715),
-    vec4(0.81903654, 0.12164927, 0.11884847, 0.02595356),
-    vec4(0.8245721, 0.116290055, 0.11244111, 0.02967109),
-    vec4(0.8304907, 0.11116693, 0.106168926, 0.03295826),
-    vec4(0.8367584, 0.10626951, 0.10004352, 0.03583997),
-    vec4(0.843348, 0.10158784, 0.09407496, 0.038340468),
-    vec4(0.8502377, 0.09711242, 0.088271864, 0.040483333),
-    vec4(0.85740894, 0.09283416, 0.0826415, 0.042291433),
-    vec4(0.8648461, 0.08874439, 0.07718984, 0.043786913),
-    vec4(0.8725355, 0.08483478, 0.07192173, 0.044991165),
-    vec4(0.8804654, 0.08109741, 0.066840865, 0.045924816),
-    vec4(0.8886253, 0.07752469, 0.06194996, 0.04660772),
-    vec4(0.89700586, 0.07410936, 0.057250783, 0.04705896),
-    vec4(0.9055987, 0.0708445, 0.052744236, 0.04729681),
-    vec4(0.91439617, 0.06772347, 0.04843043, 0.04733879),
-    vec4(0.92339146, 0.06473993, 0.04430876, 0.047201615),
-    vec4(0.93257815, 0.061887834, 0.04037794, 0.046901233),
-    vec4(0.9419505, 0.059161384, 0.036636114, 0.04645282),
-    vec4(0.95150316, 0.056555048, 0.03308086, 0.045870796),
-    vec4(0.9612312, 0.054063533, 0.029709296, 0.045168832),
-    vec4(0.97112983, 0.051681783, 0.026518088, 0.044359863),
-    vec4(0.9811949, 0.049404956, 0.02350353, 0.043456115),
-    vec4(0.99142236, 0.047228437, 0.020661581, 0.0424691),
-    vec4(1.0018084, 0.045147803, 0.017987901, 0.041409653),
-    vec4(1.0123495, 0.04315883, 0.015477909, 0.04028795),
-    vec4(1.0230423, 0.041257475, 0.0131268045, 0.039113507),
-    vec4(1.0338836, 0.039439883, 0.010929615, 0.03789522),
-    vec4(1.0448705, 0.037702356, 0.008881225, 0.03664139),
-    vec4(1.056, 0.036041357, 0.0069764075, 0.03535971),
-    vec4(1.0672696, 0.034453504, 0.005209854, 0.034057323),
-    vec4(1.0786766, 0.032935537, 0.0035762007, 0.032740805),
-    vec4(1.0902187, 0.031484317, 0.0020700581, 0.031416193),
-    vec4(1.1018933, 0.030096777, 0.00068603654, 0.030088956),
-    vec4(1.1136985, 0.02876985, -0.0005812171, 0.02876398),
-    vec4(1.1256319, 0.027500363, -0.001736967, 0.027445454),
-    vec4(1.1376917, 0.026284762, -0.0027862934, 0.026136665),
-    vec4(1.1498759, 0.025118629, -0.0037339018, 0.024839554),
-    vec4(1.1621825, 0.023995703, -0.0045837183, 0.023553839),
-    vec4(1.1746097, 0.022905918, -0.005338019, 0.022275247),
-    vec4(1.1871558, 0.02183148, -0.005995554, 0.020992067),
-    vec4(1.1998193, 0.02073905, -0.006547503, 0.019678375),
-    vec4(1.2125983, 0.019564098, -0.006968836, 0.018280845),
-    vec4(1.2254915, 0.018179607, -0.00719991, 0.016693095),
-    vec4(1.2384974, 0.01633351, -0.007107509, 0.014706014),
-    vec4(1.2516143, 0.013523539, -0.0064027216, 0.011911811),
-    vec4(1.2648411, 0.0087469565, -0.004468612, 0.0075193592));
+const vec2 kLayers[50] = vec2[50](
+    vec2(0.8, 0.02350203),
+    vec2(0.802, 0.04700406),
+    vec2(0.805278, 0.07819076),
+    vec2(0.8093111, 0.105204344),
+    vec2(0.8139288, 0.120346665),
+    vec2(0.81903654, 0.12164927),
+    vec2(0.8245721, 0.116290055),
+    vec2(0.8304907, 0.11116693),
+    vec2(0.8367584, 0.10626951),
+    vec2(0.843348, 0.10158784),
+    vec2(0.8502377, 0.09711242),
+    vec2(0.85740894, 0.09283416),
+    vec2(0.8648461, 0.08874439),
+    vec2(0.8725355, 0.08483478),
+    vec2(0.8804654, 0.08109741),
+    vec2(0.8886253, 0.07752469),
+    vec2(0.89700586, 0.07410936),
+    vec2(0.9055987, 0.0708445),
+    vec2(0.91439617, 0.06772347),
+    vec2(0.92339146, 0.06473993),
+    vec2(0.93257815, 0.061887834),
+    vec2(0.9419505, 0.059161384),
+    vec2(0.95150316, 0.056555048),
+    vec2(0.9612312, 0.054063533),
+    vec2(0.97112983, 0.051681783),
+    vec2(0.9811949, 0.049404956),
+    vec2(0.99142236, 0.047228437),
+    vec2(1.0018084, 0.045147803),
+    vec2(1.0123495, 0.04315883),
+    vec2(1.0230423, 0.041257475),
+    vec2(1.0338836, 0.039439883),
+    vec2(1.0448705, 0.037702356),
+    vec2(1.056, 0.036041357),
+    vec2(1.0672696, 0.034453504),
+    vec2(1.0786766, 0.032935537),
+    vec2(1.0902187, 0.031484317),
+    vec2(1.1018933, 0.030096777),
+    vec2(1.1136985, 0.02876985),
+    vec2(1.1256319, 0.027500363),
+    vec2(1.1376917, 0.026284762),
+    vec2(1.1498759, 0.025118629),
+    vec2(1.1621825, 0.023995703),
+    vec2(1.1746097, 0.022905918),
+    vec2(1.1871558, 0.02183148),
+    vec2(1.1998193, 0.02073905),
+    vec2(1.2125983, 0.019564098),
+    vec2(1.2254915, 0.018179607),
+    vec2(1.2384974, 0.01633351),
+    vec2(1.2516143, 0.013523539),
+    vec2(1.2648411, 0.0087469565));
 // -- layer table end --
 
 // The layers form a dome: the stretched denominator lets even a horizontal
@@ -215,11 +215,18 @@ vec4 aurora(vec3 d)
     float reach = 1.0 / (2.0 * d.y + 0.4);
     float dither = 0.006 * n;
     vec3 light = vec3(0.0);
+    // The table is read by a varying index, which llvmpipe gathers lane by
+    // lane: the colour weights' cos and sin of 0.043 i come instead from a
+    // turn carried from layer to layer, and the dither's ramp multiplies.
+    const vec2 step = vec2(cos(0.043), sin(0.043));
+    vec2 turned = vec2(1.0, 0.0);
     for (int i = 0; i < 50; i++) {
-        vec4 layer = kLayers[i];
-        float l = layer.x * reach - dither * smoothstep(0.0, 15.0, float(i));
+        vec2 layer = kLayers[i];
+        float t = clamp(float(i) * (1.0 / 15.0), 0.0, 1.0);
+        float l = layer.x * reach - dither * (t * t * (3.0 - 2.0 * t));
         vec3 q = camera + l * d;
-        light += auroraBands(q.zx, warp) * layer.yzw;
+        light += auroraBands(q.zx, warp) * layer.y * vec3(1.0, turned);
+        turned = vec2(turned.x * step.x - turned.y * step.y, turned.y * step.x + turned.x * step.y);
     }
     // The colours' sin(phase + 0.043 i), by the angle-sum rule.
     const vec3 phase = vec3(-1.15, 1.5, -0.2);
@@ -245,17 +252,19 @@ vec3 stars(vec3 d)
     return 0.8 * c * c;
 }
 
-vec3 sky(vec3 d, float fade)
+// The sky along d, with the aurora's light and the stars there.
+vec3 sky(vec3 d, float fade, vec4 aurora, vec3 starLight)
 {
-    vec4 light = smoothstep(0.0, 1.5, aurora(d)) * fade;
-    return (bg(d) * fade + stars(d)) * (1.0 - light.a) + light.rgb;
+    vec4 light = smoothstep(0.0, 1.5, aurora) * fade;
+    return (bg(d) * fade + starLight) * (1.0 - light.a) + light.rgb;
 }
 
-vec3 water(vec3 d, float fade)
+// The water whose mirrored ray is m, with the aurora's light and the stars
+// along m.
+vec3 water(vec3 m, float fade, vec4 aurora, vec3 starLight)
 {
-    vec3 m = vec3(d.x, abs(d.y), d.z);
-    vec3 colour = bg(m) * fade * 0.6 + 0.1 * stars(m);
-    vec4 light = smoothstep(0.0, 2.5, aurora(m));
+    vec3 colour = bg(m) * fade * 0.6 + 0.1 * starLight;
+    vec4 light = smoothstep(0.0, 2.5, aurora);
     colour = colour * (1.0 - light.a) + light.rgb;
     // A ray right at the horizon never reaches the plane; it takes the point
     // of a ray 0.0001 below it, 5000 units out, like its neighbours do.
@@ -274,6 +283,12 @@ void main()
     d.xz = turn(d.xz, -0.1 * aspect + 0.2 * sin(0.05 * iTime));
 
     float fade = 0.9 + 0.1 * smoothstep(0.0, 0.01, abs(d.y));
-    vec3 colour = d.y > 0.0 ? sky(d, fade) : water(d, fade);
+    // The water mirrors the sky, so one ray serves both: the aurora's layers
+    // and the stars are worked out once a pixel, where llvmpipe would work
+    // through both sides of a branch for every block of pixels.
+    vec3 m = vec3(d.x, abs(d.y), d.z);
+    vec4 light = aurora(m);
+    vec3 starLight = stars(m);
+    vec3 colour = d.y > 0.0 ? sky(m, fade, light, starLight) : water(m, fade, light, starLight);
     gl_FragColor = vec4(colour, 1.0);
 }

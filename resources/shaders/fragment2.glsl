@@ -13,6 +13,15 @@ uniform float iFade;
 
 vec2 iResolution = vec2(iWidth, iHeight);
 
+// The periods whose water a frame shows: during a fade the next one's as
+// well. The second is a loop's second turn rather than a branch: llvmpipe
+// works through both sides of a branch for every block of pixels, taken or
+// not, but leaves a loop once no pixel of the block needs more.
+int periodsShown()
+{
+    return iFade > 0.0 ? 2 : 1;
+}
+
 const vec3 eye = vec3(0.0, 2.5, 0.0);
 const vec3 sunLight = vec3(0.0, -1.0, -0.5);
 const vec3 waterBase = vec3(0.08, 0.1, 0.125);
@@ -35,31 +44,41 @@ float noise(vec2 p)
     return 2.0 * v - 1.0;
 }
 
-float seaOctave(vec2 q, float choppy)
+// pow(pow(|cos n sin n|, 0.65), choppy) of the noise n at three points: the
+// two powers in one, and the product of cosine and sine as half the sine of
+// twice the angle.
+vec3 seaOctaves(vec2 q0, vec2 q1, vec2 q2, float power)
 {
-    float n = noise(q);
-    return pow(pow(abs(cos(n) * sin(n)), 0.65), choppy);
+    vec3 n = vec3(noise(q0), noise(q1), noise(q2));
+    return pow(0.5 * abs(sin(2.0 * n)), vec3(power));
 }
 
-// Height of p above the rippled surface. Each octave adds two copies of its
-// pattern sliding in opposite diagonal directions, so the water never drifts.
-// The ripples run faster than the haze.
-float seaFragmentMap(vec3 p, float time)
+// Heights of p, p + (eps, 0, 0) and p + (0, 0, eps) above the rippled
+// surface, worked out in one loop. Each octave adds two copies of its pattern
+// sliding in opposite diagonal directions, so the water never drifts. The
+// ripples run faster than the haze.
+vec3 seaFragmentMaps(vec3 p, float eps, float time)
 {
     float seaTime = 1.6 * time;
     const mat2 octave = mat2(1.6, -1.2, 1.2, 1.6);
-    vec2 u = vec2(0.85 * p.x, p.z);
+    vec2 u0 = vec2(0.85 * p.x, p.z);
+    vec2 u1 = vec2(0.85 * (p.x + eps), p.z);
+    vec2 u2 = vec2(0.85 * p.x, p.z + eps);
     float frequency = 0.15;
     float amplitude = 1.25;
     float choppy = 5.9;
-    float h = 0.0;
+    vec3 h = vec3(0.0);
     for (int i = 0; i < 10; ++i) {
-        h += amplitude * (seaOctave((u + seaTime) * frequency, choppy)
-                          + seaOctave((u - seaTime) * frequency, choppy));
+        float power = 0.65 * choppy;
+        vec3 ahead = seaOctaves((u0 + seaTime) * frequency, (u1 + seaTime) * frequency, (u2 + seaTime) * frequency, power);
+        vec3 behind = seaOctaves((u0 - seaTime) * frequency, (u1 - seaTime) * frequency, (u2 - seaTime) * frequency, power);
+        h += amplitude * (ahead + behind);
         frequency *= 2.0;
         amplitude *= 0.22;
         choppy = mix(choppy, 1.0, 0.2);
-        u = octave * u;
+        u0 = octave * u0;
+        u1 = octave * u1;
+        u2 = octave * u2;
     }
     return p.y - h;
 }
@@ -96,8 +115,8 @@ vec3 sky(vec3 d)
 // as either, where a plain mix would calm the water.
 vec2 seaSlopes(vec3 p, float eps, float time)
 {
-    float h = seaFragmentMap(p, time);
-    return vec2(seaFragmentMap(p + vec3(eps, 0.0, 0.0), time) - h, seaFragmentMap(p + vec3(0.0, 0.0, eps), time) - h);
+    vec3 h = seaFragmentMaps(p, eps, time);
+    return h.yz - h.x;
 }
 
 vec3 sea(vec3 p, vec3 d)
@@ -108,11 +127,10 @@ vec3 sea(vec3 p, vec3 d)
     // The step grows with distance so that far water comes out smooth. The
     // third component is the step itself: calm water faces the eye.
     float eps = distance2 * 0.5 / iWidth;
-    vec2 slopes = seaSlopes(p, eps, iTime);
-    if (iFade > 0.0) {
-        float angle = radians(90.0) * iFade;
-        slopes = cos(angle) * slopes + sin(angle) * seaSlopes(p, eps, iFadeTime);
-    }
+    float angle = radians(90.0) * iFade;
+    vec2 slopes = vec2(0.0);
+    for (int period = 0; period < periodsShown(); ++period)
+        slopes += (period == 0 ? cos(angle) : sin(angle)) * seaSlopes(p, eps, period == 0 ? iTime : iFadeTime);
     vec3 n = normalize(vec3(slopes, eps));
 
     // Clamped at 1 as well, since rounding could push it just past 1 and
@@ -188,9 +206,7 @@ void main()
     vec3 color = sky(d);
     // Rising rays have k = 0, and the water colour, finite everywhere,
     // then drops out of the blend exactly: those pixels skip the shading.
-#ifndef DAWN_SHADE_ALL_WATER
     if (k > 0.0)
-#endif
         color = mix(color, sea(p, d), k);
 
     color = fogmap(p, color);

@@ -33,6 +33,20 @@ const vec3 kDeepWater = vec3(0.0, 0.2648, 0.4421);
 
 vec3 sunDir = normalize(vec3(0.0, kSunHeight, -1.0));
 
+// The periods whose seas and skies a frame shows: during a fade the next
+// one's as well. The second is a loop's second turn rather than a branch:
+// llvmpipe works through both sides of a branch for every block of pixels,
+// taken or not, but leaves a loop once no pixel of the block needs more.
+int PeriodsShown()
+{
+    return iFade > 0.0 ? 2 : 1;
+}
+
+float PeriodTime(int period)
+{
+    return period == 0 ? iTime : iFadeTime;
+}
+
 vec3 CameraAt(float time)
 {
     return vec3(0.0, kCameraHeight, -kCameraSpeed * time);
@@ -183,16 +197,15 @@ vec3 BGColor(vec3 dir)
 // seas is as rough as either, where a plain mix would calm the water.
 vec3 SeaColor(vec3 dir, out float hazeDistance)
 {
-    vec3 origin = CameraAt(iTime);
-    hazeDistance = origin.y / -dir.y;
-    vec2 p = (origin + hazeDistance * dir).xz;
+    hazeDistance = kCameraHeight / -dir.y;
     // The step grows with the distance, which filters out small far waves.
     float e = kNormalStep * 20.0 * hazeDistance;
-    vec4 h = WaveHeights(p, e, iTime);
-    if (iFade > 0.0) {
-        float angle = radians(90.0) * iFade;
-        vec2 next = (CameraAt(iFadeTime) + hazeDistance * dir).xz;
-        h = cos(angle) * h + sin(angle) * WaveHeights(next, e, iFadeTime);
+    float angle = radians(90.0) * iFade;
+    vec4 h = vec4(0.0);
+    for (int period = 0; period < PeriodsShown(); ++period) {
+        float time = PeriodTime(period);
+        vec2 at = (CameraAt(time) + hazeDistance * dir).xz;
+        h += (period == 0 ? cos(angle) : sin(angle)) * WaveHeights(at, e, time);
     }
     vec3 normal = normalize(vec3(-(h.x - h.y), 2.0 * e, -(h.z - h.w)));
     vec3 reflected = reflect(dir, normal);
@@ -255,13 +268,15 @@ vec3 SceneColor(vec3 dir)
     if (abs(dir.y) < 1e-6)
         return background;
     float hazeDistance;
-    vec3 color;
+    vec3 color = vec3(0.0);
     if (dir.y < 0.0) {
         color = SeaColor(dir, hazeDistance);
     } else {
-        color = RayMarchCloud(CameraAt(iTime), dir, iTime, hazeDistance);
-        if (iFade > 0.0)
-            color = mix(color, RayMarchCloud(CameraAt(iFadeTime), dir, iFadeTime, hazeDistance), iFade);
+        for (int period = 0; period < PeriodsShown(); ++period) {
+            float time = PeriodTime(period);
+            vec3 clouds = RayMarchCloud(CameraAt(time), dir, time, hazeDistance);
+            color = period == 0 ? clouds : mix(color, clouds, iFade);
+        }
     }
     return mix(color, background, 1.0 - exp(-0.0001 * hazeDistance));
 }
@@ -278,9 +293,11 @@ void main()
     vec3 forward = normalize(vec3(kCameraShakeAmp * (Hash(vec2(iTime, 0.0)) - 0.5),
                                   kCameraShakeAmp * (Hash(vec2(iTime, 0.1)) - 0.5),
                                   -1.0));
-    float roll = SmoothNoise(vec3(0.2 * iTime, 0.0, 0.0));
-    if (iFade > 0.0)
-        roll = mix(roll, SmoothNoise(vec3(0.2 * iFadeTime, 0.0, 0.0)), iFade);
+    float roll = 0.0;
+    for (int period = 0; period < PeriodsShown(); ++period) {
+        float next = SmoothNoise(vec3(0.2 * PeriodTime(period), 0.0, 0.0));
+        roll = period == 0 ? next : mix(roll, next, iFade);
+    }
     vec3 upHint = vec3(kCameraRollNoiseAmp * (roll - 0.5), 1.0, 0.0);
     vec3 right = cross(forward, upHint);
     vec3 up = cross(right, forward);
