@@ -23,6 +23,39 @@ int brightness(QRgb pixel)
     return qRed(pixel) + qGreen(pixel) + qBlue(pixel);
 }
 
+// How much of a frame is of a kind, as shares of all its pixels.
+struct Shares
+{
+    double curtains = 0; // bright green well above red and blue
+    double dark = 0;     // no channel above 48
+    double blue = 0;     // any blue at all
+};
+
+Shares sharesOf(const QImage &frame)
+{
+    Shares shares;
+    const double pixels = double(frame.width()) * frame.height();
+    for (int y = 0; y < frame.height(); ++y)
+        for (int x = 0; x < frame.width(); ++x) {
+            const QRgb p = frame.pixel(x, y);
+            shares.curtains += (qGreen(p) >= 96 && qGreen(p) > qRed(p) + 48 && qGreen(p) > qBlue(p) + 16) / pixels;
+            shares.dark += (qMax(qRed(p), qMax(qGreen(p), qBlue(p))) < 48) / pixels;
+            shares.blue += (qBlue(p) > 0) / pixels;
+        }
+    return shares;
+}
+
+QString sunProblem(const QImage &frame, const QImage &reference)
+{
+    const QPointF sun = sunsetSunCentre(frame);
+    const QPointF expected = sunsetSunCentre(reference);
+    qInfo("Sun centre: (%.1f, %.1f), in this build's frame (%.1f, %.1f)", sun.x(), sun.y(), expected.x(), expected.y());
+    if (expected.x() < 0 || qAbs(sun.x() - expected.x()) > 2 || qAbs(sun.y() - expected.y()) > 2)
+        return QStringLiteral("the sun is at (%1, %2), not at (%3, %4)")
+            .arg(sun.x()).arg(sun.y()).arg(expected.x()).arg(expected.y());
+    return QString();
+}
+
 } // namespace
 
 bool isWhite(QRgb pixel)
@@ -92,4 +125,34 @@ int likestScene(const QImage &picture)
         }
     }
     return likest;
+}
+
+bool showsAPicture(const QImage &frame)
+{
+    return distinctColours(frame) > 50 || isPlain(frame, qRgb(255, 255, 255));
+}
+
+QString sceneProblem(int mode, const QImage &frame)
+{
+    const int aurora = 0;
+    const int dawn = 1;
+    const int sunset = 2;
+    if (mode < 0 || mode >= sceneCount)
+        return isPlain(frame, qRgb(255, 255, 255)) ? QString() : QStringLiteral("not plain white");
+    QvOffscreenScene scene(mode);
+    const QImage reference = scene.render(frame.size(), 1.0f);
+    if (mode == sunset)
+        return sunProblem(frame, reference);
+    const Shares shares = sharesOf(frame);
+    const Shares expected = sharesOf(reference);
+    const QString sharesText = QStringLiteral("curtains %1 (here %2), dark %3 (here %4), blue %5 (here %6)")
+                                   .arg(shares.curtains, 0, 'f', 3).arg(expected.curtains, 0, 'f', 3)
+                                   .arg(shares.dark, 0, 'f', 3).arg(expected.dark, 0, 'f', 3)
+                                   .arg(shares.blue, 0, 'f', 3).arg(expected.blue, 0, 'f', 3);
+    if (mode == aurora
+        && (shares.curtains < expected.curtains / 2 || shares.curtains > expected.curtains * 2 || shares.dark < 0.4))
+        return QStringLiteral("no green curtains over a dark sky: ") + sharesText;
+    if (mode == dawn && (shares.blue > 0 || distinctColours(frame) < 50))
+        return QStringLiteral("not Dawn's blueless picture: ") + sharesText;
+    return QString();
 }

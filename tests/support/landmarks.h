@@ -3,6 +3,7 @@
 
 #include <QImage>
 #include <QPointF>
+#include <QString>
 
 // Places in a scene's frame that stay put whatever the time, to find a
 // scene on screen and to tell a frame drawn at the wrong size.
@@ -26,5 +27,17 @@ QPointF dawnSunCentre(const QImage &frame);
 // The scene whose frame, coarsely, looks most like the picture; the
 // picture's scene time is unknown, so frames a few seconds in serve.
 int likestScene(const QImage &picture);
+
+// A scene's picture, or the plain white of a scene that failed: anything but
+// an empty screen.
+bool showsAPicture(const QImage &frame);
+
+// What of a scene must be the same in any frame, whatever draws it (Windows
+// under Wine as much as this build): Aurora's green curtains over a dark
+// sky, Dawn's lack of any blue, the place of Sunset's sun, and for a mode
+// outside the table the plain white of a scene that fails. Held against
+// this build's frame of the scene at the same size. Returns what is wrong,
+// or an empty string.
+QString sceneProblem(int mode, const QImage &frame);
 
 #endif // LANDMARKS_H

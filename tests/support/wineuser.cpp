@@ -30,8 +30,7 @@ WineUser::WineUser(const QString &unixUser)
     : unixUser(unixUser)
 {
     // Other users must pass through the folder to reach theirs.
-    QFile::setPermissions(base.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
-                                           | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
+    openToOthers(base.path());
     QDir(base.path()).mkpath(QStringLiteral("home"));
     QDir(base.path()).mkpath(QStringLiteral("tmp"));
 }
