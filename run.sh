@@ -11,15 +11,16 @@ source tools/scripts/build.sh
 source tools/scripts/waiting.sh
 
 ensure_packages "${BUILD_PACKAGES[@]}"
-configure_and_build release Velmora7
-program="$PWD/$(preset_folder release)/Velmora7"
+folder=$(configure_preset release)
+build_preset release Velmora7
+program="$folder/Velmora7"
 
 if [ -n "${DISPLAY:-}" ]; then
     exec "$program" "${@:-/s}"
 fi
 
 ensure_packages "${DISPLAY_PACKAGES[@]}"
-frame="$PWD/$(preset_folder release)/frame.png"
+frame="$folder/frame.png"
 rm -f "$frame"
 saver=
 finish() {

@@ -17,10 +17,6 @@ case "${1:-}" in
     quick | full) tier=$1; shift ;;
 esac
 
-run_tests() {
-    ctest --test-dir "$(preset_folder "$1")" --output-on-failure "${@:2}"
-}
-
 if [ "$tier" = quick ]; then
     ensure_packages "${BUILD_PACKAGES[@]}" "${DISPLAY_PACKAGES[@]}"
 else
@@ -36,17 +32,14 @@ trap stop_virtual_display EXIT
 export LIBGL_ALWAYS_SOFTWARE=1
 export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}"
 
+# The tiers are the test presets of CMakePresets.json: quick on the release
+# tree; full as one preset for each tree, named after it.
 if [ "$tier" = quick ]; then
-    run_tests release -L 'unit|e2e' "$@"
+    ctest --preset quick "$@"
     exit 0
 fi
-run_tests release "$@"
-
-configure_and_build qt6
-run_tests qt6 -L 'unit|e2e' -LE script "$@"
-
-configure_and_build sanitize
-run_tests sanitize -L unit "$@"
-
-configure_and_build fuzz
-run_tests fuzz -L fuzz "$@"
+ctest --preset release "$@"
+for tree in qt6 sanitize fuzz; do
+    configure_and_build "$tree"
+    ctest --preset "$tree" "$@"
+done

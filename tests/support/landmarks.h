@@ -3,6 +3,7 @@
 
 #include <QImage>
 #include <QPointF>
+#include <QString>
 
 // Places in a scene's frame that stay put whatever the time, to find a
 // scene on screen and to tell a frame drawn at the wrong size.
@@ -34,5 +35,17 @@ bool showsSunsetsSunCentred(const QImage &frame);
 // What a host's screen shows once the scene is up: Sunset by its sun's
 // place, the others by likeness; a black or null frame shows none.
 bool showsScene(const QImage &frame, int mode);
+
+// A scene's picture, or the plain white of a scene that failed: anything but
+// an empty screen.
+bool showsAPicture(const QImage &frame);
+
+// What of a scene must be the same in any frame, whatever draws it (Windows
+// under Wine as much as this build): Aurora's green curtains over a dark
+// sky, Dawn's lack of any blue, the place of Sunset's sun, and for a mode
+// outside the table the plain white of a scene that fails. Held against
+// this build's frame of the scene at the same size. Returns what is wrong,
+// or an empty string.
+QString sceneProblem(int mode, const QImage &frame);
 
 #endif // LANDMARKS_H

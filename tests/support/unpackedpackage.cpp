@@ -4,14 +4,13 @@
 #include "support/unprivileged.h"
 
 #include <QFile>
+#include <QProcess>
 
 #include <unistd.h>
 
 UnpackedPackage::UnpackedPackage()
 {
-    QFile::setPermissions(root.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
-                                           | QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther
-                                           | QFileDevice::ExeOther);
+    openToOthers(root.path());
     QProcess dpkg;
     dpkg.setProcessChannelMode(QProcess::ForwardedChannels);
     dpkg.start(QStringLiteral("dpkg-deb"), {QStringLiteral("--extract"), programs::debianPackage(), root.path()});

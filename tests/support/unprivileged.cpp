@@ -1,5 +1,7 @@
 #include "support/unprivileged.h"
 
+#include <QFile>
+
 #include <pwd.h>
 #include <unistd.h>
 
@@ -21,4 +23,11 @@ void runAsUser(QProcess &process, const QString &user, const QString &program, c
     process.setArguments(QStringList{QStringLiteral("--reuid=") + user, QStringLiteral("--regid=") + group,
                                      QStringLiteral("--clear-groups"), program}
                          + arguments);
+}
+
+bool openToOthers(const QString &folder)
+{
+    return QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                                             | QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther
+                                             | QFileDevice::ExeOther);
 }

@@ -15,4 +15,8 @@ QString unprivilegedUser();
 // id stays the program's own; an unknown user makes it fail.
 void runAsUser(QProcess &process, const QString &user, const QString &program, const QStringList &arguments);
 
+// Lets other users read and enter the folder (a temporary folder is its
+// owner's alone); only its owner writes there.
+bool openToOthers(const QString &folder);
+
 #endif // UNPRIVILEGED_H

@@ -5,12 +5,9 @@
 #include "support/unprivileged.h"
 #include "support/virtualdisplay.h"
 
-#include <QFile>
-
 UserProcess::UserProcess(int storedMode)
+    : installation(programs::velmora(), storedMode)
 {
-    QFile::copy(programs::velmora(), program());
-    storeMode(folder(), storedMode);
     saver.setProgram(program());
     saver.setProcessChannelMode(QProcess::ForwardedChannels);
 }
@@ -25,12 +22,12 @@ UserProcess::~UserProcess()
 
 QString UserProcess::folder() const
 {
-    return directory.path();
+    return installation.folder();
 }
 
 QString UserProcess::program() const
 {
-    return directory.filePath(QStringLiteral("Velmora7"));
+    return installation.program();
 }
 
 void UserProcess::start(const VirtualDisplay &display, const QStringList &arguments)

@@ -2,16 +2,16 @@
 #define USERPROCESS_H
 
 #include "support/datafiles.h"
+#include "support/installation.h"
 
 #include <QImage>
 #include <QProcess>
 #include <QStringList>
-#include <QTemporaryDir>
 
 class VirtualDisplay;
 
-// The real executable, copied into a folder of its own as a user would
-// install it, and run on a virtual display.
+// The real executable, installed as a user would install it, and run on a
+// virtual display.
 class UserProcess
 {
 public:
@@ -46,7 +46,7 @@ public:
     QProcess &process();
 
 private:
-    QTemporaryDir directory;
+    Installation installation;
     QProcess saver;
     QString userHome;
     QString userName;

@@ -1,5 +1,7 @@
 #include "support/virtualdisplay.h"
 
+#include "support/polling.h"
+
 #include <QElapsedTimer>
 
 #include <xcb/xcb.h>
@@ -155,4 +157,32 @@ QImage VirtualDisplay::grab(int screenNumber) const
     }
     xcb_disconnect(connection);
     return picture;
+}
+
+QImage VirtualDisplay::grabUntil(const std::function<bool(const QImage &)> &shows, int timeoutMs, int screen) const
+{
+    QImage picture;
+    pollUntil(
+        [&] {
+            picture = grab(screen);
+            return shows(picture);
+        },
+        timeoutMs, 250);
+    return picture;
+}
+
+bool VirtualDisplay::waitForChanges(int count, int timeoutMs) const
+{
+    QImage last = grab();
+    int changes = 0;
+    return pollUntil(
+        [&] {
+            const QImage now = grab();
+            if (now != last) {
+                ++changes;
+                last = now;
+            }
+            return changes >= count;
+        },
+        timeoutMs, 50);
 }

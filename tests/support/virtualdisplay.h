@@ -9,6 +9,8 @@
 #include <QSize>
 #include <QStringList>
 
+#include <functional>
+
 // A private Xvfb server of the test's own, and the desktop tools a user
 // would reach for on it (xdotool, xclip). The tests' one way to start an X
 // server; the scripts have theirs in tools/scripts/display.sh.
@@ -37,6 +39,12 @@ public:
 
     // What an X screen shows, all of it; null when it cannot be read.
     QImage grab(int screen = 0) const;
+    // Grabs the screen until a grab passes `shows`, for at most `timeoutMs`:
+    // programs start slowly on a busy machine. The last grab either way.
+    QImage grabUntil(const std::function<bool(const QImage &)> &shows, int timeoutMs = 60000, int screen = 0) const;
+    // Waits until the screen has changed `count` times from what it shows
+    // now, such as a program's frames after input; whether it did in time.
+    bool waitForChanges(int count, int timeoutMs) const;
 
     // Qt 6's screens, the RandR monitors SCREEN<index> of the one X screen,
     // set or taken away while programs run, as a docking station or a

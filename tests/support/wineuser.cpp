@@ -30,8 +30,7 @@ WineUser::WineUser(const QString &unixUser)
     : unixUser(unixUser)
 {
     // Other users must pass through the folder to reach theirs.
-    QFile::setPermissions(base.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
-                                           | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
+    openToOthers(base.path());
     QDir(base.path()).mkpath(QStringLiteral("home"));
     QDir(base.path()).mkpath(QStringLiteral("tmp"));
 }
@@ -82,11 +81,30 @@ void WineUser::start(QProcess &process, const QString &program, const QStringLis
     startUnix(process, loader(), QStringList{reachable(program)} + arguments);
 }
 
-// Another user may not read the build tree: its Windows programs are copied
-// into this user's folder first, where it can.
+namespace {
+
+// Whether any user may read the file: it, and every folder on its way, open
+// to others.
+bool openToAnyone(const QString &path)
+{
+    QFileInfo step(path);
+    if (!step.exists() || !(step.permissions() & QFile::ReadOther))
+        return false;
+    for (QDir folder = step.absoluteDir(); !folder.isRoot(); folder.cdUp()) {
+        if (!(QFileInfo(folder.absolutePath()).permissions() & QFile::ExeOther))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+// Another user may not reach the build tree (a clone in root's home): the
+// Windows programs there are copied into this user's folder first. A
+// program installed where others may read it runs from where it is.
 QString WineUser::reachable(const QString &program) const
 {
-    if (unixUser.isEmpty() || !program.startsWith(QLatin1Char('/')) || program.startsWith(base.path() + QLatin1Char('/')))
+    if (unixUser.isEmpty() || !program.startsWith(QLatin1Char('/')) || openToAnyone(program))
         return program;
     const QString copy = path(QStringLiteral("programs/") + QFileInfo(program).fileName());
     QDir().mkpath(QFileInfo(copy).absolutePath());

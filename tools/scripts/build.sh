@@ -1,21 +1,26 @@
-# Building: configures a preset's tree once, then builds it incrementally.
-# configure_and_build [PRESET [TARGET...]]   (release and every target by
-# default). Each preset's folder is its binaryDir in CMakePresets.json.
+# Building through CMake's presets: CMakePresets.json names each preset's
+# tree, and CMake alone reads it.
 
-# The folder of a configure preset, relative to the source tree.
-preset_folder() {
-    awk -v name="$1" '
-        /"name":/ { found = ($0 ~ "\"name\": *\"" name "\"") }
-        found && /"binaryDir":/ { sub(/.*"binaryDir": *"(\$\{sourceDir\}\/)?/, ""); sub(/".*/, ""); print; exit }
-    ' "$(dirname "${BASH_SOURCE[0]}")/../../CMakePresets.json"
+# Configures a preset's tree and prints its folder. Quick once the tree
+# exists, and it takes in any change to the preset or to what the preset
+# takes from the environment.
+configure_preset() {
+    local output
+    output=$(cmake --preset "$1") || { printf '%s\n' "$output" >&2; return 1; }
+    sed -n 's/^-- Build files have been written to: //p' <<<"$output"
 }
 
-configure_and_build() {
-    local preset=${1:-release}
-    local folder targets=()
-    folder=$(preset_folder "$preset")
-    [ -n "$folder" ] || { echo "No preset named $preset" >&2; return 1; }
+# Builds a preset's tree incrementally: build_preset PRESET [TARGET...],
+# every target when none is given.
+build_preset() {
+    local targets=()
     [ $# -gt 1 ] && targets=(--target "${@:2}")
-    [ -f "$folder/CMakeCache.txt" ] || cmake --preset "$preset"
-    cmake --build "$folder" --parallel "$(nproc)" "${targets[@]}"
+    cmake --build --preset "$1" --parallel "$(nproc)" "${targets[@]}"
+}
+
+# configure_and_build [PRESET [TARGET...]]: both, for release and every
+# target by default.
+configure_and_build() {
+    configure_preset "${1:-release}" >/dev/null
+    build_preset "${1:-release}" "${@:2}"
 }

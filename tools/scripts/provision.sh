@@ -11,9 +11,10 @@ QT6_PACKAGES=(qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev qt6-tools-dev qt
 DISPLAY_PACKAGES=(xvfb xauth xdotool xclip x11-utils x11-xserver-utils fonts-noto-cjk faketime)
 FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 # The Windows program: MinGW-w64 with the posix thread model, the tools to
-# fetch and unpack Debian's Qt source, and Wine to run the result.
+# fetch and unpack Debian's Qt source, Wine to run the result and pefile to
+# read its file.
 WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
-                  dpkg-dev perl python3 qttranslations5-l10n wine64 osslsigncode openssl)
+                  dpkg-dev perl python3 python3-pefile qttranslations5-l10n wine64 osslsigncode openssl)
 # The Debian package and its checks: shlibdeps, lintian, and the real hosts
 # to run the hack in: XScreenSaver (with its GL visual finder), MATE's
 # screensaver (set with gsettings, kept by dconf) and xsecurelock, each on a

@@ -128,9 +128,8 @@ build_windows_program() {
     VELMORA_WINDOWS_QT=$(ensure_windows_qt)
     VELMORA_QT_TRANSLATIONS=$(windows_qt_translations)
     export VELMORA_WINDOWS_QT VELMORA_QT_TRANSLATIONS
-    # Configured each time: the signing certificate and key
-    # (VELMORA_SIGN_CERTIFICATE, VELMORA_SIGN_KEY) may have changed.
-    cmake --preset windows >/dev/null
+    # The signing certificate and key (VELMORA_SIGN_CERTIFICATE,
+    # VELMORA_SIGN_KEY) come from the environment too.
     configure_and_build windows
-    cmake --build "$(preset_folder windows)" --target package
+    build_preset windows package
 }

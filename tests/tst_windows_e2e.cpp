@@ -2,15 +2,18 @@
 #include "support/datafiles.h"
 #include "support/files.h"
 #include "support/frames.h"
+#include "support/installation.h"
 #include "support/landmarks.h"
 #include "support/oldopengl.h"
 #include "support/polling.h"
+#include "support/portableexecutable.h"
 #include "support/programs.h"
 #include "support/testscenes.h"
 #include "support/virtualdisplay.h"
 #include "support/winehost.h"
 #include "support/wineprocess.h"
 #include "support/wineuser.h"
+#include "support/winewindow.h"
 
 #include <QtTest>
 
@@ -33,31 +36,10 @@ namespace {
 // window at most two thirds of the screen.
 const QSize screenSize(1280, 1080);
 const QSize paneSize(320, 200);
-const QRgb white = qRgb(255, 255, 255);
 constexpr unsigned long long childStyle = 0x40000000;  // WS_CHILD
 constexpr unsigned long long popupStyle = 0x80000000;  // WS_POPUP
 
 VirtualDisplay *display = nullptr;
-
-QImage grabScreen()
-{
-    return QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
-}
-
-// Grabs the screen until it passes `shows`, for at most a minute: Wine
-// starts slowly on a busy machine. Returns the last grab either way.
-template <typename Shows>
-QImage waitForScreen(Shows shows, int timeoutMs = 60000)
-{
-    QImage screen;
-    pollUntil(
-        [&] {
-            screen = grabScreen();
-            return shows(screen);
-        },
-        timeoutMs, 250);
-    return screen;
-}
 
 void xdotool(const QStringList &arguments)
 {
@@ -77,178 +59,24 @@ void moveTo(int x, int y)
 void moveAndWaitForItToBeTaken(int x, int y)
 {
     moveTo(x, y);
-    QImage last = grabScreen();
-    QElapsedTimer clock;
-    clock.start();
-    for (int changes = 0; changes < 2 && clock.elapsed() < 30000;) {
-        QTest::qWait(50);
-        const QImage now = grabScreen();
-        if (now != last) {
-            ++changes;
-            last = now;
-        }
-    }
-}
-
-// A scene's picture, or the plain white of a scene that failed: anything but
-// an empty screen.
-bool showsAPicture(const QImage &image)
-{
-    return distinctColours(image) > 50 || isPlain(image, white);
-}
-
-struct Shares
-{
-    double curtains = 0; // bright green well above red and blue
-    double dark = 0;     // no channel above 48
-    double blue = 0;     // any blue at all
-};
-
-Shares sharesOf(const QImage &image)
-{
-    Shares shares;
-    const double pixels = double(image.width()) * image.height();
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) {
-            const QRgb p = image.pixel(x, y);
-            shares.curtains += (qGreen(p) >= 96 && qGreen(p) > qRed(p) + 48 && qGreen(p) > qBlue(p) + 16) / pixels;
-            shares.dark += (qMax(qRed(p), qMax(qGreen(p), qBlue(p))) < 48) / pixels;
-            shares.blue += (qBlue(p) > 0) / pixels;
-        }
-    return shares;
-}
-
-// What of a scene must be the same in any frame, on Windows as on Linux:
-// Aurora's green curtains over a dark sky, Dawn's lack of any blue, the
-// place of Sunset's sun, the plain white of a scene that fails. `reference`
-// is the Linux build's frame of the same scene and size. Returns what is
-// wrong, or an empty string.
-QString sceneProblem(int mode, const QImage &frame, const QImage &reference)
-{
-    if (frame.size() != reference.size())
-        return QStringLiteral("the frame is %1x%2, not %3x%4")
-            .arg(frame.width()).arg(frame.height()).arg(reference.width()).arg(reference.height());
-    const Shares shares = sharesOf(frame);
-    const Shares expected = sharesOf(reference);
-    const QString sharesText = QStringLiteral("curtains %1 (Linux %2), dark %3 (Linux %4), blue %5 (Linux %6)")
-                                   .arg(shares.curtains, 0, 'f', 3).arg(expected.curtains, 0, 'f', 3)
-                                   .arg(shares.dark, 0, 'f', 3).arg(expected.dark, 0, 'f', 3)
-                                   .arg(shares.blue, 0, 'f', 3).arg(expected.blue, 0, 'f', 3);
-    switch (mode) {
-    case 0:
-        if (shares.curtains < expected.curtains / 2 || shares.curtains > expected.curtains * 2 || shares.dark < 0.4)
-            return QStringLiteral("no green curtains over a dark sky: ") + sharesText;
-        return QString();
-    case 1:
-        if (shares.blue > 0 || distinctColours(frame) < 50)
-            return QStringLiteral("not Dawn's blueless picture: ") + sharesText;
-        return QString();
-    case DefaultMode: {
-        const QPointF sun = sunsetSunCentre(frame);
-        const QPointF expectedSun = sunsetSunCentre(reference);
-        qInfo("Sun centre: (%.1f, %.1f), in the Linux render (%.1f, %.1f)", sun.x(), sun.y(), expectedSun.x(),
-              expectedSun.y());
-        if (expectedSun.x() < 0 || qAbs(sun.x() - expectedSun.x()) > 2 || qAbs(sun.y() - expectedSun.y()) > 2)
-            return QStringLiteral("the sun is at (%1, %2), not at (%3, %4)")
-                .arg(sun.x()).arg(sun.y()).arg(expectedSun.x()).arg(expectedSun.y());
-        return QString();
-    }
-    default:
-        return isPlain(frame, white) ? QString() : QStringLiteral("not plain white");
-    }
-}
-
-QImage linuxFrame(int mode, const QSize &size)
-{
-    QvOffscreenScene scene(mode);
-    return scene.isBuilt() ? scene.render(size, 1.0f) : QImage(size, QImage::Format_RGB32);
-}
-
-// The program copied into a folder of its own, as a user installs it, with
-// the scene stored beside it when one is given. Other users may read the
-// folder but not write to it.
-class Installation
-{
-public:
-    explicit Installation(int storedMode = NoSettings)
-    {
-        QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
-                                                 | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
-        copied = QFile::copy(programs::windowsProgram(), program());
-        storeMode(path(), storedMode);
-    }
-
-    bool isReady() const
-    {
-        return copied;
-    }
-
-    QString path() const
-    {
-        return folder.path();
-    }
-
-    QString program() const
-    {
-        return path() + QStringLiteral("/Velmora7.scr");
-    }
-
-private:
-    QTemporaryDir folder;
-    bool copied = false;
-};
-
-// A top-level Windows window by its title, as velmora-wintool reads it.
-struct WindowsWindow
-{
-    QString handle;
-    QString owner;
-    QRect frame;
-    QSize client;
-};
-
-WindowsWindow windowTitled(const WineUser &user, const QString &title)
-{
-    WindowsWindow window;
-    pollUntil(
-        [&] {
-            const QStringList fields = QString::fromLocal8Bit(user.run(programs::winTool(), {QStringLiteral("window"), title}))
-                                           .trimmed()
-                                           .split(QLatin1Char(' '));
-            if (fields.size() != 8)
-                return false;
-            window = {fields[0], fields[1], QRect(fields[2].toInt(), fields[3].toInt(), fields[4].toInt(), fields[5].toInt()),
-                      QSize(fields[6].toInt(), fields[7].toInt())};
-            return true;
-        },
-        60000, 500);
-    return window;
+    display->waitForChanges(2, 30000);
 }
 
 // The settings dialog once its preview draws, or its plain white stand-in.
-WindowsWindow waitForSettings(const WineUser &user)
+WineWindow waitForSettings(const WineUser &user)
 {
-    const WindowsWindow dialog = windowTitled(user, QStringLiteral("Settings"));
+    const WineWindow dialog = WineWindow::titled(user, QStringLiteral("Settings"));
     if (!dialog.handle.isEmpty())
-        waitForScreen([&dialog](const QImage &screen) { return distinctColours(screen.copy(dialog.frame)) > 200; });
+        display->grabUntil([&dialog](const QImage &screen) { return distinctColours(screen.copy(dialog.frame)) > 200; });
     return dialog;
 }
 
 // The scene list has the focus: Up goes from Sunset to Dawn.
-void chooseTheSceneBeforeAndLeave(const WindowsWindow &dialog)
+void chooseTheSceneBeforeAndLeave(const WineWindow &dialog)
 {
     moveTo(dialog.frame.center().x(), dialog.frame.center().y());
     xdotool({QStringLiteral("key"), QStringLiteral("Up")});
     xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
-}
-
-// The program's PE headers as objdump prints them.
-QByteArray headers()
-{
-    QProcess objdump;
-    objdump.start(QStringLiteral("x86_64-w64-mingw32-objdump"), {QStringLiteral("-p"), programs::windowsProgram()});
-    objdump.waitForFinished(60000);
-    return objdump.readAllStandardOutput();
 }
 
 } // namespace
@@ -338,13 +166,10 @@ void TestWindows::hostWindowFunctionsWorkOnRealWindows()
 
 void TestWindows::resourcesReadBackFromTheProgram()
 {
-    int exitCode = -1;
-    const QByteArray report = user.runUnix(QStringLiteral("python3"),
-                                           {sourcePath(QStringLiteral("tests/windows/rescheck.py")),
-                                            programs::windowsProgram(), programs::version()},
-                                           &exitCode);
+    bool passed = false;
+    const QByteArray report = PortableExecutable(programs::windowsProgram()).resourceReport(programs::version(), &passed);
     qInfo().noquote() << report.trimmed();
-    QVERIFY2(exitCode == 0, report.constData());
+    QVERIFY2(passed, report.constData());
     QVERIFY(report.contains("IDI_ICON1: type 1, images [256, 128, 64, 48, 32, 16]"));
     QVERIFY(report.contains("String 1: \"Velmora7\""));
 }
@@ -360,26 +185,19 @@ void TestWindows::importsOnlyLibrariesEveryWindowsHas()
         QStringLiteral("SHLWAPI.DLL"),  QStringLiteral("USERENV.DLL"),  QStringLiteral("NETAPI32.DLL"),
         QStringLiteral("WTSAPI32.DLL"), QStringLiteral("MPR.DLL"),      QStringLiteral("MSVCRT.DLL"),
         QStringLiteral("SETUPAPI.DLL"), QStringLiteral("CRYPT32.DLL"),  QStringLiteral("SECUR32.DLL")};
-    const QByteArray text = headers();
-    QStringList imported;
+    const QStringList imported = PortableExecutable(programs::windowsProgram()).imports();
     QStringList foreign;
-    for (const QByteArray &line : text.split('\n')) {
-        const int at = line.indexOf("DLL Name:");
-        if (at < 0)
-            continue;
-        const QString name = QString::fromLatin1(line.mid(at + 9).trimmed());
-        imported << name;
+    for (const QString &name : imported)
         if (!everyWindows.contains(name.toUpper()))
             foreign << name;
-    }
     qInfo().noquote() << "Imports:" << imported.join(QStringLiteral(", "));
-    QVERIFY2(imported.contains(QStringLiteral("KERNEL32.dll"), Qt::CaseInsensitive), text.left(2000).constData());
+    QVERIFY(imported.contains(QStringLiteral("KERNEL32.dll"), Qt::CaseInsensitive));
     QVERIFY2(foreign.isEmpty(), qPrintable(QStringLiteral("not on every Windows: ") + foreign.join(QStringLiteral(", "))));
 }
 
 void TestWindows::isOneSmallGuiProgram()
 {
-    QVERIFY2(headers().contains("(Windows GUI)"), "not a GUI-subsystem program");
+    QCOMPARE(PortableExecutable(programs::windowsProgram()).subsystem(), QStringLiteral("IMAGE_SUBSYSTEM_WINDOWS_GUI"));
     const qint64 size = QFileInfo(programs::windowsProgram()).size();
     qInfo("Velmora7.scr: %lld bytes", size);
     QVERIFY2(size <= 15 * 1000 * 1000, qPrintable(QString::number(size)));
@@ -399,32 +217,31 @@ void TestWindows::fullScreenShowsTheStoredScene()
 {
     QFETCH(int, mode);
     QFETCH(QString, key);
-    const Installation installed(mode);
+    const Installation installed(programs::windowsProgram(), mode);
     QVERIFY(installed.isReady());
     WineProcess saver(user, installed.program(), {QStringLiteral("/s")});
 
-    QImage screen = waitForScreen(showsAPicture);
+    QImage screen = display->grabUntil(showsAPicture);
     QTest::qWait(1000); // a few frames on
-    screen = grabScreen();
+    screen = display->grab();
     // Kept beside the test for a look when it fails.
     screen.save(QStringLiteral("fullscreen-%1.png").arg(mode));
     QVERIFY2(showsAPicture(screen), qPrintable(saver.status()));
-    const QImage reference = linuxFrame(mode, screenSize);
-    const QString problem = sceneProblem(mode, screen, reference);
+    const QString problem = sceneProblem(mode, screen);
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
 
     const QImage copied = clipboardAfterS();
     QCOMPARE(copied.size(), screenSize);
-    const QString copyProblem = sceneProblem(mode, copied, reference);
+    const QString copyProblem = sceneProblem(mode, copied);
     QVERIFY2(copyProblem.isEmpty(), qPrintable(QStringLiteral("the copied frame: ") + copyProblem));
     QVERIFY2(saver.isRunning(), qPrintable(saver.status()));
 
     if (mode == missingSceneMode) {
-        QVERIFY2(QFile::exists(logFile(installed.path())), "no Velmora.log beside the program");
+        QVERIFY2(QFile::exists(logFile(installed.folder())), "no Velmora.log beside the program");
         QvOffscreenScene failing(mode);
-        QCOMPARE(QString::fromUtf8(readFile(logFile(installed.path()))), failing.log());
+        QCOMPARE(QString::fromUtf8(readFile(logFile(installed.folder()))), failing.log());
     } else {
-        QVERIFY(!QFile::exists(logFile(installed.path())));
+        QVERIFY(!QFile::exists(logFile(installed.folder())));
     }
 
     xdotool({QStringLiteral("key"), key});
@@ -455,10 +272,10 @@ void TestWindows::mouseEndsTheFullScreen_data()
 void TestWindows::mouseEndsTheFullScreen()
 {
     QFETCH(bool, click);
-    const Installation installed;
+    const Installation installed(programs::windowsProgram());
     QVERIFY(installed.isReady());
     WineProcess saver(user, installed.program(), {QStringLiteral("/S")});
-    QVERIFY2(showsAPicture(waitForScreen(showsAPicture)), qPrintable(saver.status()));
+    QVERIFY2(showsAPicture(display->grabUntil(showsAPicture)), qPrintable(saver.status()));
     QTest::qWait(1000); // a few frames on
 
     if (click) {
@@ -486,7 +303,7 @@ void TestWindows::previewIsAChildFillingTheHostPaneUntilTheHostGoes()
 {
     WineHost host(user, paneSize);
     QVERIFY2(!host.pane().isEmpty(), qPrintable(host.status()));
-    const Installation installed;
+    const Installation installed(programs::windowsProgram());
     QVERIFY(installed.isReady());
     WineProcess saver(user, installed.program(), {QStringLiteral("/p"), host.pane()});
 
@@ -537,7 +354,7 @@ void TestWindows::previewWithoutAHostEnds()
         QVERIFY(host.destroyWindow());
         handle = host.pane();
     }
-    const Installation installed;
+    const Installation installed(programs::windowsProgram());
     QVERIFY(installed.isReady());
     WineProcess saver(user, installed.program(), {QStringLiteral("/p"), handle});
     QVERIFY2(saver.endsCleanly(30000), qPrintable(saver.status()));
@@ -554,17 +371,17 @@ void TestWindows::settingsStoreTheChosenSceneBesideTheProgram_data()
 void TestWindows::settingsStoreTheChosenSceneBesideTheProgram()
 {
     QFETCH(QStringList, arguments);
-    const Installation installed;
+    const Installation installed(programs::windowsProgram());
     QVERIFY(installed.isReady());
     WineProcess settings(user, installed.program(), arguments);
 
-    const WindowsWindow dialog = waitForSettings(user);
+    const WineWindow dialog = waitForSettings(user);
     QVERIFY2(!dialog.handle.isEmpty(), qPrintable(settings.status()));
     if (arguments.isEmpty())
-        grabScreen().copy(dialog.frame).save(QStringLiteral("settings-windows.png"));
+        display->grab().copy(dialog.frame).save(QStringLiteral("settings-windows.png"));
     chooseTheSceneBeforeAndLeave(dialog);
     QVERIFY2(settings.endsCleanly(20000), qPrintable(settings.status()));
-    QCOMPARE(storedMode(installed.path()), DefaultMode - 1);
+    QCOMPARE(storedMode(installed.folder()), DefaultMode - 1);
 }
 
 void TestWindows::settingsGoToTheUserFolderWhenTheProgramFolderIsReadOnly()
@@ -572,19 +389,19 @@ void TestWindows::settingsGoToTheUserFolderWhenTheProgramFolderIsReadOnly()
     if (geteuid() != 0)
         QSKIP("switching to another user takes root");
     QVERIFY2(nobodyReady, "no Wine prefix for the user nobody");
-    const Installation installed;
+    const Installation installed(programs::windowsProgram());
     QVERIFY(installed.isReady());
     int touched = -1;
-    nobody.runUnix(QStringLiteral("touch"), {installed.path() + QStringLiteral("/probe")}, &touched);
+    nobody.runUnix(QStringLiteral("touch"), {installed.folder() + QStringLiteral("/probe")}, &touched);
     QVERIFY2(touched != 0, "the user can write to the program's folder");
 
     WineProcess settings(nobody, installed.program(), {QStringLiteral("/c")});
-    const WindowsWindow dialog = waitForSettings(nobody);
+    const WineWindow dialog = waitForSettings(nobody);
     QVERIFY2(!dialog.handle.isEmpty(), qPrintable(settings.status()));
     chooseTheSceneBeforeAndLeave(dialog);
     QVERIFY2(settings.endsCleanly(20000), qPrintable(settings.status()));
 
-    QVERIFY(!QFile::exists(settingsFile(installed.path())));
+    QVERIFY(!QFile::exists(settingsFile(installed.folder())));
     const QString localAppData = nobody.knownFolder(QStringLiteral("LOCALAPPDATA"));
     qInfo("%%LOCALAPPDATA%% is %s", qPrintable(localAppData));
     QVERIFY(!localAppData.isEmpty());
@@ -615,16 +432,16 @@ void TestWindows::settingsAreOwnedByTheWindowAfterC()
         gone = goneHost.dialog();
         QVERIFY(goneHost.destroyWindow());
     }
-    const Installation installed;
+    const Installation installed(programs::windowsProgram());
     QVERIFY(installed.isReady());
     const QStringList arguments = argument.isEmpty() ? QStringList()
                                                      : QStringList{QString(argument)
                                                                        .replace(QStringLiteral("HOST"), host.dialog())
                                                                        .replace(QStringLiteral("GONE"), gone)};
     WineProcess settings(user, installed.program(), arguments);
-    const WindowsWindow dialog = waitForSettings(user);
+    const WineWindow dialog = waitForSettings(user);
     QVERIFY2(!dialog.handle.isEmpty(), qPrintable(settings.status()));
-    const WindowsWindow hostWindow = windowTitled(user, QStringLiteral("Preview host"));
+    const WineWindow hostWindow = WineWindow::titled(user, QStringLiteral("Preview host"));
     qInfo("Owner %s; the dialog's centre (%d, %d), the host's (%d, %d)", qPrintable(dialog.owner),
           dialog.frame.center().x(), dialog.frame.center().y(), hostWindow.frame.center().x(),
           hostWindow.frame.center().y());
@@ -656,16 +473,16 @@ void TestWindows::followsTheScreensScaling()
     QFETCH(int, dotsPerInch);
     QVERIFY(user.setDotsPerInch(dotsPerInch));
     const auto backTo96 = qScopeGuard([this] { user.setDotsPerInch(96); });
-    const Installation installed;
+    const Installation installed(programs::windowsProgram());
     QVERIFY(installed.isReady());
     QProcessEnvironment errorsToStandardError;
     errorsToStandardError.insert(QStringLiteral("QT_FORCE_STDERR_LOGGING"), QStringLiteral("1"));
 
     WineProcess settings(user, installed.program(), {}, errorsToStandardError);
-    const WindowsWindow dialog = waitForSettings(user);
+    const WineWindow dialog = waitForSettings(user);
     QVERIFY2(!dialog.handle.isEmpty(), qPrintable(settings.status()));
     QTest::qWait(1000);
-    grabScreen().copy(dialog.frame).save(QStringLiteral("settings-%1dpi.png").arg(dotsPerInch));
+    display->grab().copy(dialog.frame).save(QStringLiteral("settings-%1dpi.png").arg(dotsPerInch));
     qInfo("At %d dots per inch the dialog is %dx%d, its client area %dx%d", dotsPerInch, dialog.frame.width(),
           dialog.frame.height(), dialog.client.width(), dialog.client.height());
     if (dotsPerInch == 96)
@@ -679,10 +496,10 @@ void TestWindows::followsTheScreensScaling()
     QVERIFY2(!settings.errors().contains("DPI") && !settings.errors().contains("Dpi"), settings.errors().constData());
 
     WineProcess saver(user, installed.program(), {QStringLiteral("/s")});
-    QImage screen = waitForScreen(showsAPicture);
+    QImage screen = display->grabUntil(showsAPicture);
     QTest::qWait(1000);
-    screen = grabScreen();
-    const QString problem = sceneProblem(DefaultMode, screen, linuxFrame(DefaultMode, screenSize));
+    screen = display->grab();
+    const QString problem = sceneProblem(DefaultMode, screen);
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
     xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
     QVERIFY2(saver.endsCleanly(20000), qPrintable(saver.status()));
@@ -692,7 +509,7 @@ void TestWindows::followsTheScreensScaling()
 // a reason in Velmora.log, and every mode ends as always.
 void TestWindows::withoutAUsableOpenGLEveryModeStillServes()
 {
-    const Installation installed;
+    const Installation installed(programs::windowsProgram());
     QVERIFY(installed.isReady());
     // Wine builds Direct3D on the same OpenGL, and Qt's start-up look at
     // Direct3D would crash it on Mesa's made-up OpenGL 1.1; Windows' own
@@ -701,8 +518,8 @@ void TestWindows::withoutAUsableOpenGLEveryModeStillServes()
     oldOpenGLOnly.insert(QStringLiteral("WINEDLLOVERRIDES"), QStringLiteral("mscoree,mshtml,d3d9="));
     {
         WineProcess saver(user, installed.program(), {QStringLiteral("/s")}, oldOpenGLOnly);
-        const QImage screen = waitForScreen([](const QImage &screen) { return isPlain(screen, white); });
-        QVERIFY2(isPlain(screen, white), qPrintable(saver.status()));
+        const QImage screen = display->grabUntil([](const QImage &screen) { return isPlain(screen, qRgb(255, 255, 255)); });
+        QVERIFY2(isPlain(screen, qRgb(255, 255, 255)), qPrintable(saver.status()));
         QTest::qWait(1000);
         QVERIFY2(saver.isRunning(), qPrintable(saver.status()));
         // Without a window manager Wine gives the white window the keyboard
@@ -711,18 +528,18 @@ void TestWindows::withoutAUsableOpenGLEveryModeStillServes()
         xdotool({QStringLiteral("key"), QStringLiteral("a")});
         QVERIFY2(saver.endsCleanly(20000), qPrintable(saver.status()));
     }
-    const QString log = QString::fromUtf8(readFile(logFile(installed.path())));
+    const QString log = QString::fromUtf8(readFile(logFile(installed.folder())));
     qInfo().noquote() << "Velmora.log:" << log;
     QVERIFY2(log.contains(QStringLiteral("Found: OpenGL 1.1")), qPrintable(log));
     {
         WineProcess settings(user, installed.program(), {QStringLiteral("/c")}, oldOpenGLOnly);
-        const WindowsWindow dialog = windowTitled(user, QStringLiteral("Settings"));
+        const WineWindow dialog = WineWindow::titled(user, QStringLiteral("Settings"));
         QVERIFY2(!dialog.handle.isEmpty(), qPrintable(settings.status()));
         QTest::qWait(1000);
-        grabScreen().copy(dialog.frame).save(QStringLiteral("settings-without-opengl.png"));
+        display->grab().copy(dialog.frame).save(QStringLiteral("settings-without-opengl.png"));
         chooseTheSceneBeforeAndLeave(dialog);
         QVERIFY2(settings.endsCleanly(20000), qPrintable(settings.status()));
-        QCOMPARE(storedMode(installed.path()), DefaultMode - 1);
+        QCOMPARE(storedMode(installed.folder()), DefaultMode - 1);
     }
     WineHost host(user, paneSize);
     WineProcess preview(user, installed.program(), {QStringLiteral("/p"), host.pane()}, oldOpenGLOnly);
@@ -734,7 +551,7 @@ void TestWindows::withoutAUsableOpenGLEveryModeStillServes()
 // The build's own signing step with a certificate of the test's making.
 void TestWindows::signedProgramVerifiesAndRuns()
 {
-    const Installation installed;
+    const Installation installed(programs::windowsProgram());
     QVERIFY(installed.isReady());
     const QString certificate = user.path(QStringLiteral("certificate.pem"));
     const QString key = user.path(QStringLiteral("key.pem"));
@@ -761,7 +578,7 @@ void TestWindows::signedProgramVerifiesAndRuns()
     QVERIFY2(verified == 0, verifying.constData());
 
     WineProcess saver(user, installed.program(), {QStringLiteral("/s")});
-    QVERIFY2(showsAPicture(waitForScreen(showsAPicture)), qPrintable(saver.status()));
+    QVERIFY2(showsAPicture(display->grabUntil(showsAPicture)), qPrintable(saver.status()));
     xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
     QVERIFY2(saver.endsCleanly(20000), qPrintable(saver.status()));
 }
