@@ -1,5 +1,6 @@
 #include "support/sessionbus.h"
 
+#include "support/stopping.h"
 #include "support/unprivileged.h"
 
 SessionBus::SessionBus(const QProcessEnvironment &environment, const QString &user)
@@ -18,10 +19,7 @@ SessionBus::SessionBus(const QProcessEnvironment &environment, const QString &us
 
 SessionBus::~SessionBus()
 {
-    daemon.terminate();
-    if (!daemon.waitForFinished(5000))
-        daemon.kill();
-    daemon.waitForFinished(1000);
+    stopProcess(daemon);
 }
 
 QString SessionBus::address() const

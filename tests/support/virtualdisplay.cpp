@@ -1,6 +1,7 @@
 #include "support/virtualdisplay.h"
 
 #include "support/polling.h"
+#include "support/stopping.h"
 
 #include <QElapsedTimer>
 
@@ -74,10 +75,7 @@ void VirtualDisplay::deleteMonitor(int index) const
 
 VirtualDisplay::~VirtualDisplay()
 {
-    server.terminate();
-    if (!server.waitForFinished(5000))
-        server.kill();
-    server.waitForFinished(1000);
+    stopProcess(server);
 }
 
 bool VirtualDisplay::isRunning() const
