@@ -176,7 +176,10 @@ void TestPreviewEndToEnd::fillsAnXHostsWindowInDevicePixelsAsItGrows()
           grown.height(), host.children().at(0).geometry.width(), host.children().at(0).geometry.height());
     if (white)
         QVERIFY(pollUntil([&] { return isPlain(host.grab(), qRgb(255, 255, 255)); }, 10000, 200));
-    QVERIFY(host.destroyWindow());
+    // Ended as the X hosts end a hack. (Mesa's software GLX can crash in a
+    // frame whose window a host destroys just after resizing it; the end
+    // with a destroyed host is the preview test's above.)
+    saver.process().terminate();
     QVERIFY(saver.endsCleanly(5000));
 }
 
