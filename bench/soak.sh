@@ -12,7 +12,8 @@ scene=${2:-}
 build=$(cd "${3:-build}" && pwd)
 source "$(dirname "$0")/../tools/scripts/display.sh"
 work=$(mktemp -d)
-trap 'kill "${saver:-}" 2>/dev/null || true; stop_virtual_display; rm -rf "$work"' EXIT
+# The saver ends before its display does.
+trap 'kill "${saver:-}" 2>/dev/null && wait "$saver" 2>/dev/null; stop_virtual_display; rm -rf "$work"' EXIT
 export LIBGL_ALWAYS_SOFTWARE=1
 # An empty configuration folder leaves the program the file beside its copy.
 export XDG_CONFIG_HOME="$work/config"
