@@ -99,6 +99,7 @@ void TestSceneReference::sceneDrawsItsReferencePicture()
     const SceneTime shown = scene.clock().at(SceneClock::elapsedAt(time));
     const Difference found = difference(scene.render(size, shown), reference.render(size, shown));
     const QString measured = QStringLiteral("largest %1, mean %2").arg(found.largest).arg(found.mean);
+    qInfo("%s", qPrintable(measured));
     QVERIFY2(found.largest <= largest, qPrintable(measured));
     QVERIFY2(found.mean <= mean, qPrintable(measured));
 }

@@ -12,6 +12,13 @@
 // come back as 0.9 W_i (1 + sin phase cos 0.043 i + cos phase sin 0.043 i),
 // the shader turning cos and sin of 0.043 i on from layer to layer.
 //
+// Aurora's brightness polynomial, kBrightness in fragment1.glsl: the
+// coefficients, lowest first, of the polynomial in v = 1 / sqrt(r) that
+// interpolates pow(29 r, -1.3) at the Chebyshev points of the v the bands
+// reach: r is at most 0.49 times the sum of the octaves' weights
+// 1.8 * 0.42^k (k = 1 to 5), and the shader holds it at 1.5 / 29 or more,
+// where the power is 0.55 at most and the shader's min() takes over.
+//
 // The values are worked out in double and written as the floats they round
 // to, so the last bits of a library's double maths never show.
 #include <QByteArray>
@@ -23,6 +30,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -66,6 +74,68 @@ QByteArray auroraLayers()
     return text.toLatin1();
 }
 
+// Coefficients, lowest first, of a polynomial times (alpha v + beta).
+std::vector<double> timesLinear(const std::vector<double> &polynomial, double alpha, double beta)
+{
+    std::vector<double> product(polynomial.size() + 1, 0.0);
+    for (size_t k = 0; k < polynomial.size(); ++k) {
+        product[k] += beta * polynomial[k];
+        product[k + 1] += alpha * polynomial[k];
+    }
+    return product;
+}
+
+QByteArray auroraBrightness()
+{
+    constexpr int Degree = 5;
+    constexpr int Points = Degree + 1;
+    double weights = 0.0;
+    for (int k = 1; k <= 5; ++k)
+        weights += 1.8 * std::pow(0.42, k);
+    const double low = 1.0 / std::sqrt(0.49 * weights);
+    const double high = 1.0 / std::sqrt(1.5 / 29.0);
+    const double middle = 0.5 * (high + low);
+    const double half = 0.5 * (high - low);
+    const auto brightness = [](double v) { return std::pow(29.0, -1.3) * std::pow(v, 2.6); };
+
+    // Chebyshev coefficients c_j of the interpolant in x = (v - middle) / half.
+    std::array<double, Points> chebyshev{};
+    for (int j = 0; j < Points; ++j) {
+        for (int n = 0; n < Points; ++n) {
+            const double angle = std::acos(-1.0) * (n + 0.5) / Points;
+            chebyshev[j] += brightness(middle + half * std::cos(angle)) * std::cos(j * angle);
+        }
+        chebyshev[j] *= (j == 0 ? 1.0 : 2.0) / Points;
+    }
+    // Clenshaw's sum of c_j T_j(x), with x written in v.
+    const double alpha = 1.0 / half;
+    const double beta = -middle / half;
+    std::vector<double> next{0.0};
+    std::vector<double> afterNext{0.0};
+    for (int j = Degree; j >= 1; --j) {
+        std::vector<double> current = timesLinear(next, 2.0 * alpha, 2.0 * beta);
+        current.resize(std::max(current.size(), afterNext.size()), 0.0);
+        for (size_t k = 0; k < afterNext.size(); ++k)
+            current[k] -= afterNext[k];
+        current[0] += chebyshev[j];
+        afterNext = next;
+        next = current;
+    }
+    std::vector<double> sum = timesLinear(next, alpha, beta);
+    sum.resize(std::max(sum.size(), afterNext.size()), 0.0);
+    for (size_t k = 0; k < afterNext.size(); ++k)
+        sum[k] -= afterNext[k];
+    sum[0] += chebyshev[0];
+
+    QString text;
+    QTextStream out(&text);
+    out << "const float kBrightness[" << Points << "] = float[" << Points << "](";
+    for (int k = 0; k < Points; ++k)
+        out << literal(sum[k]) << (k + 1 < Points ? ", " : ");\n");
+    out.flush();
+    return text.toLatin1();
+}
+
 // Replaces the lines between "// -- NAME begin --" and "// -- NAME end --"
 // in the file; false when the file or its markers are missing.
 bool writeTable(const QString &path, const QByteArray &name, const QByteArray &table)
@@ -94,8 +164,9 @@ int main(int argc, char **argv)
         return 2;
     }
     const QDir folder(QString::fromLocal8Bit(argv[1]));
-    if (!writeTable(folder.filePath(QStringLiteral("fragment1.glsl")), "layer table", auroraLayers())) {
-        QTextStream(stderr) << "velmora-shadertables: no layer table in " << folder.filePath(QStringLiteral("fragment1.glsl")) << "\n";
+    const QString aurora = folder.filePath(QStringLiteral("fragment1.glsl"));
+    if (!writeTable(aurora, "layer table", auroraLayers()) || !writeTable(aurora, "brightness", auroraBrightness())) {
+        QTextStream(stderr) << "velmora-shadertables: no layer table or brightness in " << aurora << "\n";
         return 1;
     }
     return 0;

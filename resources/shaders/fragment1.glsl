@@ -28,12 +28,12 @@ vec2 turn(vec2 v, float a)
 }
 
 // turn() for angles within +-0.6, by Taylor series of the cosine and sine
-// whose remaining terms there stay below a float's precision.
+// whose remaining terms there stay below 5e-7.
 vec2 turnSmall(vec2 v, float a)
 {
     float a2 = a * a;
-    float c = 1.0 + a2 * (-1.0 / 2.0 + a2 * (1.0 / 24.0 + a2 * (-1.0 / 720.0 + a2 * (1.0 / 40320.0))));
-    float s = a * (1.0 + a2 * (-1.0 / 6.0 + a2 * (1.0 / 120.0 + a2 * (-1.0 / 5040.0 + a2 * (1.0 / 362880.0)))));
+    float c = 1.0 + a2 * (-1.0 / 2.0 + a2 * (1.0 / 24.0 + a2 * (-1.0 / 720.0)));
+    float s = a * (1.0 + a2 * (-1.0 / 6.0 + a2 * (1.0 / 120.0 + a2 * (-1.0 / 5040.0))));
     return vec2(c * v.x + s * v.y, -s * v.x + c * v.y);
 }
 
@@ -73,16 +73,32 @@ float triNoise2d(vec2 p, float speed)
 // The bands' last turn, each octave against the one before.
 const mat2 octaveTurn = mat2(-0.95534, 0.29552, -0.29552, -0.95534);
 
+// tri(y + 0.5): the octaves' sums take the half in, and rounding to the
+// nearest whole number replaces fract(), which costs one step more.
+float triHalf(float y)
+{
+    return clamp(abs(y - roundEven(y)), 0.01, 0.49);
+}
+
 // One octave of triNoise2d with its constants gathered: the warp's turn
-// comes scaled by 0.75 / z2, b by 1.85, and the stretch 1.21 + 0.02 (r - 1)
-// is summed up.
+// comes scaled by 0.75 / z2, b by 1.85 and less a half, and the stretch
+// 1.21 + 0.02 (r - 1) is summed up.
 void bandOctave(inout vec2 p, inout float r, vec2 b, mat2 warp, float z)
 {
-    p -= warp * tri2(b);
+    float tx = triHalf(b.x);
+    p -= warp * vec2(tx + triHalf(b.y), triHalf(b.y + tx));
     p *= 1.19 + 0.02 * r;
     r += z * tri(p.x + tri(p.y));
     p = octaveTurn * p;
 }
+
+// min(pow(29 r, -1.3), 0.55) as a polynomial in 1 / sqrt(r), written by
+// velmora-shadertables: llvmpipe works a power out as a logarithm and an
+// exponential, several times the work. Below 29 r = 1.5 the power exceeds
+// 0.55, so r is held there.
+// -- brightness begin --
+const float kBrightness[6] = float[6](0.0014260453, -0.004832684, 0.010322328, 0.0059655616, -0.00031673993, 1.3288816e-05);
+// -- brightness end --
 
 // triNoise2d(p, 0.06) at an aurora layer. The first turn's angle 0.06 p.x
 // stays within +-0.6 there, since p.x lies within 6.7 + 3.2 of 0.
@@ -91,12 +107,14 @@ float auroraBands(vec2 p, mat2 warp[5])
     p = turnSmall(p, 0.06 * p.x);
     vec2 b = p;
     float r = 0.0;
-    bandOctave(p, r, 1.85 * b, warp[0], 1.8 * 0.42);
-    bandOctave(p, r, 1.85 * 1.3 * b, warp[1], 1.8 * 0.42 * 0.42);
-    bandOctave(p, r, 1.85 * 1.3 * 1.3 * b, warp[2], 1.8 * 0.42 * 0.42 * 0.42);
-    bandOctave(p, r, 1.85 * 1.3 * 1.3 * 1.3 * b, warp[3], 1.8 * 0.42 * 0.42 * 0.42 * 0.42);
-    bandOctave(p, r, 1.85 * 1.3 * 1.3 * 1.3 * 1.3 * b, warp[4], 1.8 * 0.42 * 0.42 * 0.42 * 0.42 * 0.42);
-    return min(pow(29.0 * r, -1.3), 0.55);
+    bandOctave(p, r, 1.85 * b - 0.5, warp[0], 1.8 * 0.42);
+    bandOctave(p, r, 1.85 * 1.3 * b - 0.5, warp[1], 1.8 * 0.42 * 0.42);
+    bandOctave(p, r, 1.85 * 1.3 * 1.3 * b - 0.5, warp[2], 1.8 * 0.42 * 0.42 * 0.42);
+    bandOctave(p, r, 1.85 * 1.3 * 1.3 * 1.3 * b - 0.5, warp[3], 1.8 * 0.42 * 0.42 * 0.42 * 0.42);
+    bandOctave(p, r, 1.85 * 1.3 * 1.3 * 1.3 * 1.3 * b - 0.5, warp[4], 1.8 * 0.42 * 0.42 * 0.42 * 0.42 * 0.42);
+    float v = inversesqrt(max(r, 1.5 / 29.0));
+    const float c[6] = kBrightness;
+    return min(c[0] + v * (c[1] + v * (c[2] + v * (c[3] + v * (c[4] + v * c[5])))), 0.55);
 }
 
 // Fixed per pixel, so the dither below shows as a still grain.
