@@ -73,22 +73,24 @@ float triNoise2d(vec2 p, float speed)
 // The bands' last turn, each octave against the one before.
 const mat2 octaveTurn = mat2(-0.95534, 0.29552, -0.29552, -0.95534);
 
-// tri(y + 0.5): the octaves' sums take the half in, and rounding to the
-// nearest whole number replaces fract(), which costs one step more.
-float triHalf(float y)
+// The distance from x to the nearest whole number, held within [0.01, 0.49]:
+// tri(x) = 0.5 - fold(x), and tri(x + tri(y)) = fold(x - fold(y)). It
+// rounds instead of taking fract(), which costs a step more, and the bands
+// need no halves added.
+float fold(float x)
 {
-    return clamp(abs(y - roundEven(y)), 0.01, 0.49);
+    return clamp(abs(x - roundEven(x)), 0.01, 0.49);
 }
 
 // One octave of triNoise2d with its constants gathered: the warp's turn
-// comes scaled by 0.75 / z2, b by 1.85 and less a half, and the stretch
-// 1.21 + 0.02 (r - 1) is summed up.
+// comes scaled by 0.75 / z2, b by 1.85, and the stretch 1.21 + 0.02 (r - 1)
+// is summed up.
 void bandOctave(inout vec2 p, inout float r, vec2 b, mat2 warp, float z)
 {
-    float tx = triHalf(b.x);
-    p -= warp * vec2(tx + triHalf(b.y), triHalf(b.y + tx));
+    float fx = fold(b.x);
+    p -= warp * vec2(1.0 - (fx + fold(b.y)), fold(b.y - fx));
     p *= 1.19 + 0.02 * r;
-    r += z * tri(p.x + tri(p.y));
+    r += z * fold(p.x - fold(p.y));
     p = octaveTurn * p;
 }
 
@@ -107,11 +109,11 @@ float auroraBands(vec2 p, mat2 warp[5])
     p = turnSmall(p, 0.06 * p.x);
     vec2 b = p;
     float r = 0.0;
-    bandOctave(p, r, 1.85 * b - 0.5, warp[0], 1.8 * 0.42);
-    bandOctave(p, r, 1.85 * 1.3 * b - 0.5, warp[1], 1.8 * 0.42 * 0.42);
-    bandOctave(p, r, 1.85 * 1.3 * 1.3 * b - 0.5, warp[2], 1.8 * 0.42 * 0.42 * 0.42);
-    bandOctave(p, r, 1.85 * 1.3 * 1.3 * 1.3 * b - 0.5, warp[3], 1.8 * 0.42 * 0.42 * 0.42 * 0.42);
-    bandOctave(p, r, 1.85 * 1.3 * 1.3 * 1.3 * 1.3 * b - 0.5, warp[4], 1.8 * 0.42 * 0.42 * 0.42 * 0.42 * 0.42);
+    bandOctave(p, r, 1.85 * b, warp[0], 1.8 * 0.42);
+    bandOctave(p, r, 1.85 * 1.3 * b, warp[1], 1.8 * 0.42 * 0.42);
+    bandOctave(p, r, 1.85 * 1.3 * 1.3 * b, warp[2], 1.8 * 0.42 * 0.42 * 0.42);
+    bandOctave(p, r, 1.85 * 1.3 * 1.3 * 1.3 * b, warp[3], 1.8 * 0.42 * 0.42 * 0.42 * 0.42);
+    bandOctave(p, r, 1.85 * 1.3 * 1.3 * 1.3 * 1.3 * b, warp[4], 1.8 * 0.42 * 0.42 * 0.42 * 0.42 * 0.42);
     float v = inversesqrt(max(r, 1.5 / 29.0));
     const float c[6] = kBrightness;
     return min(c[0] + v * (c[1] + v * (c[2] + v * (c[3] + v * (c[4] + v * c[5])))), 0.55);
