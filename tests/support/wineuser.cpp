@@ -166,7 +166,14 @@ bool WineUser::copyPrefix(const WineUser &from) const
     const bool copied = copy.waitForFinished(120000) && copy.exitCode() == 0;
     own.start(QStringLiteral("chown"), {QStringLiteral("-R"), unixUser + QStringLiteral(":nogroup"), path(QStringLiteral("prefix")),
                                         path(QStringLiteral("home")), path(QStringLiteral("tmp"))});
-    return copied && own.waitForFinished(120000) && own.exitCode() == 0;
+    if (!copied || !own.waitForFinished(120000) || own.exitCode() != 0)
+        return false;
+    // Without /run/user/<uid> Debian's Wine names the server's folder in the
+    // prefix on its first start, and of two programs starting together there
+    // one loses that race and fails: one starts alone first.
+    int started = -1;
+    run(QStringLiteral("cmd"), {QStringLiteral("/c"), QStringLiteral("exit")}, &started);
+    return started == 0;
 }
 
 void WineUser::waitForServer() const
