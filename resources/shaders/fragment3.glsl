@@ -217,8 +217,9 @@ vec3 SeaColor(vec3 dir, out float hazeDistance)
     return kDeepWater * -dir.y + BGColor(reflected) * fresnel;
 }
 
-// Marches 16 unit steps into the cloud layer above y = kCloudHeight; each
-// sample pulls the colour a little toward 2.0, lightening the sky.
+// Marches 16 unit steps into the cloud layer above y = kCloudHeight from the
+// sky's colour along dir, the background; each sample pulls the colour a
+// little toward 2.0, lightening the sky.
 //
 // The coverage, SmoothNoise(0.01 p), moves by at most 0.01 * 2^k cells a
 // step in its octave k, so over the 16 steps of octaves 0 to 2, and over
@@ -228,11 +229,11 @@ vec3 SeaColor(vec3 dir, out float hazeDistance)
 // eight hashes a step. (Rounding lengthens a step only by half the spacing
 // of floats at p; where that reaches 1, beyond 2^23 units, the haze has
 // long replaced the clouds.)
-vec3 RayMarchCloud(vec3 origin, vec3 dir, float time, out float hazeDistance)
+vec3 RayMarchCloud(vec3 origin, vec3 dir, float time, vec3 background, out float hazeDistance)
 {
     hazeDistance = (kCloudHeight - kCameraHeight) / dir.y;
     vec3 p = origin + dir * ((kCloudHeight - origin.y) / dir.y);
-    vec3 color = BGColor(dir);
+    vec3 color = background;
     vec3 back = vec3(lessThan(dir, vec3(0.0)));
     vec3 first = 0.01 * (p + dir);
     vec3 start0 = floor(first) - back;
@@ -274,7 +275,7 @@ vec3 SceneColor(vec3 dir)
     } else {
         for (int period = 0; period < PeriodsShown(); ++period) {
             float time = PeriodTime(period);
-            vec3 clouds = RayMarchCloud(CameraAt(time), dir, time, hazeDistance);
+            vec3 clouds = RayMarchCloud(CameraAt(time), dir, time, background, hazeDistance);
             color = period == 0 ? clouds : mix(color, clouds, iFade);
         }
     }
