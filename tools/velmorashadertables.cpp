@@ -107,25 +107,21 @@ QByteArray auroraBrightness()
         }
         chebyshev[j] *= (j == 0 ? 1.0 : 2.0) / Points;
     }
-    // Clenshaw's sum of c_j T_j(x), with x written in v.
+    // T_j(x) as polynomials in v, by T_j+1 = 2x T_j - T_j-1 with
+    // x = (v - middle) / half, summed with their coefficients.
     const double alpha = 1.0 / half;
     const double beta = -middle / half;
-    std::vector<double> next{0.0};
-    std::vector<double> afterNext{0.0};
-    for (int j = Degree; j >= 1; --j) {
-        std::vector<double> current = timesLinear(next, 2.0 * alpha, 2.0 * beta);
-        current.resize(std::max(current.size(), afterNext.size()), 0.0);
-        for (size_t k = 0; k < afterNext.size(); ++k)
-            current[k] -= afterNext[k];
-        current[0] += chebyshev[j];
-        afterNext = next;
-        next = current;
+    std::vector<std::vector<double>> chebyshevPolynomials{{1.0}, {beta, alpha}};
+    for (int j = 2; j < Points; ++j) {
+        std::vector<double> next = timesLinear(chebyshevPolynomials[j - 1], 2.0 * alpha, 2.0 * beta);
+        for (size_t k = 0; k < chebyshevPolynomials[j - 2].size(); ++k)
+            next[k] -= chebyshevPolynomials[j - 2][k];
+        chebyshevPolynomials.push_back(next);
     }
-    std::vector<double> sum = timesLinear(next, alpha, beta);
-    sum.resize(std::max(sum.size(), afterNext.size()), 0.0);
-    for (size_t k = 0; k < afterNext.size(); ++k)
-        sum[k] -= afterNext[k];
-    sum[0] += chebyshev[0];
+    std::array<double, Points> sum{};
+    for (int j = 0; j < Points; ++j)
+        for (size_t k = 0; k < chebyshevPolynomials[j].size(); ++k)
+            sum[k] += chebyshev[j] * chebyshevPolynomials[j][k];
 
     QString text;
     QTextStream out(&text);
