@@ -9,7 +9,7 @@ QT6_PACKAGES=(qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev qt6-tools-dev qt
 # A CJK font, so Japanese and Chinese dialogs show their glyphs; libfaketime,
 # to run the saver for days in seconds.
 DISPLAY_PACKAGES=(xvfb xauth xdotool xclip x11-utils x11-xserver-utils fonts-noto-cjk faketime)
-FUZZ_PACKAGES=(clang libclang-rt-14-dev)
+FUZZ_PACKAGES=(clang libclang-rt-dev)
 # The Windows program: MinGW-w64 with the posix thread model, the tools to
 # fetch and unpack Debian's Qt source, Wine to run the result and pefile to
 # read its file.
