@@ -1,5 +1,5 @@
-#include "support/files.h"
-#include "support/programs.h"
+#include "support/files/files.h"
+#include "support/files/programs.h"
 
 #include <QtTest>
 

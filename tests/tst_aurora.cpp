@@ -1,8 +1,8 @@
 #include "render/qvoffscreenscene.h"
 #include "render/scenetable.h"
-#include "support/files.h"
-#include "support/frames.h"
-#include "support/glcontext.h"
+#include "support/files/files.h"
+#include "support/frames/frames.h"
+#include "support/frames/glcontext.h"
 
 #include <QOpenGLFramebufferObject>
 #include <QOpenGLShaderProgram>

@@ -1,7 +1,7 @@
 #include "render/qvoffscreenscene.h"
 #include "render/scenetable.h"
-#include "support/files.h"
-#include "support/programs.h"
+#include "support/files/files.h"
+#include "support/files/programs.h"
 
 #include <QResource>
 #include <QtTest>

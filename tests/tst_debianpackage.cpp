@@ -1,11 +1,11 @@
 #include "dialogs/qtabout.h"
 #include "dialogs/qtsettings.h"
 #include "render/scenetable.h"
-#include "support/files.h"
-#include "support/polling.h"
-#include "support/programs.h"
-#include "support/unpackedpackage.h"
-#include "support/virtualdisplay.h"
+#include "support/files/files.h"
+#include "support/x/polling.h"
+#include "support/files/programs.h"
+#include "support/hosts/unpackedpackage.h"
+#include "support/x/virtualdisplay.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -1,6 +1,6 @@
-#include "support/files.h"
-#include "support/generatedfiles.h"
-#include "support/programs.h"
+#include "support/files/files.h"
+#include "support/files/generatedfiles.h"
+#include "support/files/programs.h"
 
 #include <QImageReader>
 #include <QtEndian>

@@ -1,8 +1,8 @@
 #include "render/qvoffscreenscene.h"
 #include "render/scenetable.h"
-#include "support/frames.h"
-#include "support/looks.h"
-#include "support/scenewraps.h"
+#include "support/frames/frames.h"
+#include "support/frames/looks.h"
+#include "support/frames/scenewraps.h"
 
 #include <QtTest>
 

@@ -1,10 +1,10 @@
 #include "render/qvoffscreenscene.h"
 #include "render/scenetable.h"
-#include "support/fakeclock.h"
-#include "support/frames.h"
-#include "support/looks.h"
-#include "support/userprocess.h"
-#include "support/virtualdisplay.h"
+#include "support/hosts/fakeclock.h"
+#include "support/frames/frames.h"
+#include "support/frames/looks.h"
+#include "support/x/userprocess.h"
+#include "support/x/virtualdisplay.h"
 
 #include <QtTest>
 

@@ -1,9 +1,9 @@
 #include "render/scenetable.h"
-#include "support/datafiles.h"
-#include "support/landmarks.h"
-#include "support/polling.h"
-#include "support/userprocess.h"
-#include "support/virtualdisplay.h"
+#include "support/files/datafiles.h"
+#include "support/frames/landmarks.h"
+#include "support/x/polling.h"
+#include "support/x/userprocess.h"
+#include "support/x/virtualdisplay.h"
 
 #include <QtTest>
 

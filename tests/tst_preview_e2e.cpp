@@ -1,12 +1,12 @@
 #include "render/scenetable.h"
-#include "support/datafiles.h"
-#include "support/frames.h"
-#include "support/landmarks.h"
-#include "support/oldopengl.h"
-#include "support/polling.h"
-#include "support/previewhost.h"
-#include "support/userprocess.h"
-#include "support/virtualdisplay.h"
+#include "support/files/datafiles.h"
+#include "support/frames/frames.h"
+#include "support/frames/landmarks.h"
+#include "support/frames/oldopengl.h"
+#include "support/x/polling.h"
+#include "support/x/previewhost.h"
+#include "support/x/userprocess.h"
+#include "support/x/virtualdisplay.h"
 
 #include <QtTest>
 

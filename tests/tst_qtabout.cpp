@@ -2,9 +2,9 @@
 #include "dialogs/qtabout.h"
 #include "dialogs/qtsettings.h"
 #include "render/scenetable.h"
-#include "support/dialogdriver.h"
-#include "support/linkcatcher.h"
-#include "support/recordingtranslator.h"
+#include "support/x/dialogdriver.h"
+#include "support/x/linkcatcher.h"
+#include "support/x/recordingtranslator.h"
 
 #include <QApplication>
 #include <QComboBox>

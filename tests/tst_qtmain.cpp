@@ -1,6 +1,6 @@
 #include "app/applicationsettings.h"
-#include "support/quitting.h"
-#include "support/frames.h"
+#include "support/x/quitting.h"
+#include "support/frames/frames.h"
 #include "windows/qtmain.h"
 #include "windows/qtwhitemain.h"
 

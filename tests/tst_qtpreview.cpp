@@ -1,8 +1,8 @@
 #include "app/startmode.h"
-#include "support/frames.h"
-#include "support/polling.h"
-#include "support/previewhost.h"
-#include "support/quitting.h"
+#include "support/frames/frames.h"
+#include "support/x/polling.h"
+#include "support/x/previewhost.h"
+#include "support/x/quitting.h"
 #include "windows/qthosted.h"
 #include "windows/qtwhitepreview.h"
 

@@ -3,10 +3,10 @@
 #include "dialogs/qtsettings.h"
 #include "render/qtvelmora.h"
 #include "render/scenetable.h"
-#include "support/datafiles.h"
-#include "support/dialogdriver.h"
-#include "support/linkcatcher.h"
-#include "support/recordingtranslator.h"
+#include "support/files/datafiles.h"
+#include "support/x/dialogdriver.h"
+#include "support/x/linkcatcher.h"
+#include "support/x/recordingtranslator.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -1,10 +1,10 @@
 #include "render/qtvelmora.h"
 #include "render/scenetable.h"
-#include "support/datafiles.h"
-#include "support/files.h"
-#include "support/frames.h"
-#include "support/landmarks.h"
-#include "support/testscenes.h"
+#include "support/files/datafiles.h"
+#include "support/files/files.h"
+#include "support/frames/frames.h"
+#include "support/frames/landmarks.h"
+#include "support/frames/testscenes.h"
 
 #include <QElapsedTimer>
 #include <QOpenGLShaderProgram>

@@ -1,5 +1,5 @@
 #include "render/qvgeometryrectangle.h"
-#include "support/glcontext.h"
+#include "support/frames/glcontext.h"
 
 #include <QOpenGLBuffer>
 #include <QOpenGLFramebufferObject>

@@ -1,7 +1,7 @@
 #include "render/qvoffscreenscene.h"
 #include "render/scenetable.h"
-#include "support/frames.h"
-#include "support/testscenes.h"
+#include "support/frames/frames.h"
+#include "support/frames/testscenes.h"
 
 #include <QtTest>
 

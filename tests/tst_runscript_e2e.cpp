@@ -1,7 +1,7 @@
-#include "support/datafiles.h"
-#include "support/frames.h"
-#include "support/landmarks.h"
-#include "support/programs.h"
+#include "support/files/datafiles.h"
+#include "support/frames/frames.h"
+#include "support/frames/landmarks.h"
+#include "support/files/programs.h"
 
 #include <QtTest>
 

@@ -1,6 +1,6 @@
 #include "render/sceneclock.h"
 #include "render/scenetable.h"
-#include "support/scenewraps.h"
+#include "support/frames/scenewraps.h"
 
 #include <QtTest>
 

@@ -1,6 +1,6 @@
-#include "support/files.h"
-#include "support/programs.h"
-#include "support/unprivileged.h"
+#include "support/files/files.h"
+#include "support/files/programs.h"
+#include "support/hosts/unprivileged.h"
 
 #include <QDir>
 #include <QProcess>

@@ -1,12 +1,12 @@
 #include "render/scenetable.h"
-#include "support/datafiles.h"
-#include "support/files.h"
-#include "support/frames.h"
-#include "support/oldopengl.h"
-#include "support/polling.h"
-#include "support/testscenes.h"
-#include "support/userprocess.h"
-#include "support/virtualdisplay.h"
+#include "support/files/datafiles.h"
+#include "support/files/files.h"
+#include "support/frames/frames.h"
+#include "support/frames/oldopengl.h"
+#include "support/x/polling.h"
+#include "support/frames/testscenes.h"
+#include "support/x/userprocess.h"
+#include "support/x/virtualdisplay.h"
 
 #include <QPainter>
 #include <QtTest>

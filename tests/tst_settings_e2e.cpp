@@ -1,9 +1,9 @@
-#include "support/datafiles.h"
-#include "support/oldopengl.h"
-#include "support/previewhost.h"
-#include "support/unprivileged.h"
-#include "support/userprocess.h"
-#include "support/virtualdisplay.h"
+#include "support/files/datafiles.h"
+#include "support/frames/oldopengl.h"
+#include "support/x/previewhost.h"
+#include "support/hosts/unprivileged.h"
+#include "support/x/userprocess.h"
+#include "support/x/virtualdisplay.h"
 
 #include <QScopeGuard>
 #include <QtTest>

@@ -1,5 +1,5 @@
-#include "support/generatedfiles.h"
-#include "support/programs.h"
+#include "support/files/generatedfiles.h"
+#include "support/files/programs.h"
 
 #include <QtTest>
 

@@ -1,7 +1,7 @@
 #include "render/qvoffscreenscene.h"
-#include "support/frames.h"
+#include "support/frames/frames.h"
 
-#include "support/landmarks.h"
+#include "support/frames/landmarks.h"
 
 #include <QtTest>
 

@@ -1,7 +1,7 @@
-#include "support/files.h"
-#include "support/frames.h"
-#include "support/generatedfiles.h"
-#include "support/programs.h"
+#include "support/files/files.h"
+#include "support/frames/frames.h"
+#include "support/files/generatedfiles.h"
+#include "support/files/programs.h"
 
 #include <QtEndian>
 #include <QtTest>

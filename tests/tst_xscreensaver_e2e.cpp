@@ -1,12 +1,12 @@
 #include "render/scenetable.h"
-#include "support/files.h"
-#include "support/frames.h"
-#include "support/hostsession.h"
-#include "support/landmarks.h"
-#include "support/polling.h"
-#include "support/programs.h"
-#include "support/unpackedpackage.h"
-#include "support/virtualdisplay.h"
+#include "support/files/files.h"
+#include "support/frames/frames.h"
+#include "support/hosts/hostsession.h"
+#include "support/frames/landmarks.h"
+#include "support/x/polling.h"
+#include "support/files/programs.h"
+#include "support/hosts/unpackedpackage.h"
+#include "support/x/virtualdisplay.h"
 
 #include <QtTest>
 
