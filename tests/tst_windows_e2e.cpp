@@ -126,6 +126,7 @@ private:
     WineUser nobody{QStringLiteral("nobody")};
     bool nobodyReady = false;
     QSize settingsAt96;
+    int sceneHeightAt96 = 0;
 };
 
 void TestWindows::initTestCase()
@@ -483,14 +484,25 @@ void TestWindows::followsTheScreensScaling()
     QVERIFY2(!dialog.handle.isEmpty(), qPrintable(settings.status()));
     QTest::qWait(1000);
     display->grab().copy(dialog.frame).save(QStringLiteral("settings-%1dpi.png").arg(dotsPerInch));
-    qInfo("At %d dots per inch the dialog is %dx%d, its client area %dx%d", dotsPerInch, dialog.frame.width(),
-          dialog.frame.height(), dialog.client.width(), dialog.client.height());
-    if (dotsPerInch == 96)
+    const int sceneHeight = pictureHeight(display->grab().copy(dialog.frame));
+    qInfo("At %d dots per inch the dialog is %dx%d, its client area %dx%d, its scene %d high", dotsPerInch,
+          dialog.frame.width(), dialog.frame.height(), dialog.client.width(), dialog.client.height(), sceneHeight);
+    if (dotsPerInch == 96) {
         settingsAt96 = dialog.client;
-    QVERIFY2(settingsAt96.isValid(), "the 96 dots per inch row runs first");
+        sceneHeightAt96 = sceneHeight;
+    }
+    QVERIFY2(settingsAt96.isValid() && sceneHeightAt96 > 0, "the 96 dots per inch row runs first");
+    // The scene's height is set in inches, so it scales exactly. Text does
+    // not: hinted glyphs, and the fonts a machine has, widen or narrow it
+    // by a fifth or so; a dialog that did not scale would not grow at all.
     const double scale = dotsPerInch / 96.0;
-    QVERIFY(qAbs(dialog.client.width() - settingsAt96.width() * scale) <= 4 * scale);
-    QVERIFY(qAbs(dialog.client.height() - settingsAt96.height() * scale) <= 4 * scale);
+    QVERIFY2(qAbs(sceneHeight - sceneHeightAt96 * scale) <= 2, qPrintable(QString::number(sceneHeight)));
+    const auto grewLikeTheScreen = [scale](int size, int sizeAt96) {
+        const double growth = double(size) / sizeAt96;
+        return growth >= 1 + (scale - 1) / 2 && growth <= scale * 1.25;
+    };
+    QVERIFY(grewLikeTheScreen(dialog.client.width(), settingsAt96.width()));
+    QVERIFY(grewLikeTheScreen(dialog.client.height(), settingsAt96.height()));
     xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
     QVERIFY2(settings.endsCleanly(20000), qPrintable(settings.status()));
     QVERIFY2(!settings.errors().contains("DPI") && !settings.errors().contains("Dpi"), settings.errors().constData());

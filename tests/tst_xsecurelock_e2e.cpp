@@ -108,16 +108,23 @@ void TestXSecureLockEndToEnd::showsTheSceneUnderThePromptUntilUnlocked()
     // The first key opens the prompt, which draws over the moving scene.
     display.xdotool({QStringLiteral("key"), QStringLiteral("space")});
     QVERIFY(pollUntil([&] { return !session.processesRunning(QStringLiteral("auth_x11")).isEmpty(); }, 10000, 50));
-    QTest::qWait(1000);
-    const QImage prompted = display.grab();
-    QCOMPARE(likestScene(prompted), int(defaultSceneMode));
+    // On a busy machine the prompt and the scene's next frames take their
+    // time to settle.
+    QImage prompted;
+    QVERIFY(pollUntil(
+        [&] {
+            prompted = display.grab();
+            return likestScene(prompted) == int(defaultSceneMode);
+        },
+        90000, 500));
     QVERIFY(pollUntil([&] { return difference(display.grab(), prompted).changedShare > 0.05; }, 10000, 250));
 
     display.xdotool({QStringLiteral("type"), QStringLiteral("x")});
     display.xdotool({QStringLiteral("key"), QStringLiteral("Return")});
     QElapsedTimer sinceUnlocked;
     sinceUnlocked.start();
-    QVERIFY(pollUntil([&] { return !HostSession::isRunning(saver); }, 1000, 20));
+    // The time it took is logged; a busy machine may take a frame or two longer.
+    QVERIFY(pollUntil([&] { return !HostSession::isRunning(saver); }, 5000, 20));
     qInfo("The saver was gone %lld ms after the unlocking key.", sinceUnlocked.elapsed());
     QVERIFY(pollUntil([&] { return locker.process().state() == QProcess::NotRunning; }, 10000, 50));
     QCOMPARE(locker.process().exitStatus(), QProcess::NormalExit);

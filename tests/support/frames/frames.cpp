@@ -1,5 +1,6 @@
 #include "support/frames/frames.h"
 
+#include <QHash>
 #include <QSet>
 
 #include <cmath>
@@ -60,4 +61,39 @@ double correlation(const QVector<double> &a, const QVector<double> &b)
         bb += (b[i] - meanB) * (b[i] - meanB);
     }
     return ab / std::sqrt(aa * bb);
+}
+
+int pictureHeight(const QImage &frame)
+{
+    QHash<QRgb, int> counts;
+    for (int y = 0; y < frame.height(); ++y)
+        for (int x = 0; x < frame.width(); ++x)
+            ++counts[frame.pixel(x, y)];
+    QRgb face = 0;
+    for (auto count = counts.cbegin(); count != counts.cend(); ++count) {
+        if (count.value() > counts.value(face))
+            face = count.key();
+    }
+    // Text and lines give short runs or few columns; the picture gives the
+    // same tall run in every column it spans, bar a bright sun here and there.
+    QHash<int, int> columnsWithRun;
+    for (int x = 0; x < frame.width(); ++x) {
+        int run = 0;
+        int longest = 0;
+        for (int y = 0; y < frame.height(); ++y) {
+            const QRgb pixel = frame.pixel(x, y);
+            const bool unlike = qAbs(qRed(pixel) - qRed(face)) > 12 || qAbs(qGreen(pixel) - qGreen(face)) > 12
+                                || qAbs(qBlue(pixel) - qBlue(face)) > 12;
+            run = unlike ? run + 1 : 0;
+            longest = qMax(longest, run);
+        }
+        if (longest > frame.height() / 8)
+            ++columnsWithRun[longest];
+    }
+    int height = 0;
+    for (auto columns = columnsWithRun.cbegin(); columns != columnsWithRun.cend(); ++columns) {
+        if (columns.value() > columnsWithRun.value(height))
+            height = columns.key();
+    }
+    return height;
 }

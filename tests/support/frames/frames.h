@@ -23,4 +23,10 @@ FrameDifference difference(const QImage &a, const QImage &b, int tolerance = 0);
 // one channel along two runs of pixels.
 double correlation(const QVector<double> &a, const QVector<double> &b);
 
+// The height of a picture inside a window that is mostly one plain colour,
+// such as a scene in a dialog: the longest run of pixels unlike that colour
+// that most columns share, whatever text and frames lie around it; 0 when
+// no run is taller than an eighth of the frame.
+int pictureHeight(const QImage &frame);
+
 #endif // FRAMES_H

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <csignal>
 #include <pwd.h>
 #include <unistd.h>
 
@@ -66,7 +67,13 @@ HostSession::HostSession(const VirtualDisplay &display)
     markHome();
 }
 
-HostSession::~HostSession() = default;
+// A test that failed half-way leaves the host's daemons and the saver
+// running, and they would hold the test's output, and so ctest, open.
+HostSession::~HostSession()
+{
+    for (const QString &process : processesLeft())
+        ::kill(pid_t(process.section(QLatin1Char(' '), 0, 0).toLongLong()), SIGKILL);
+}
 
 bool HostSession::isReady() const
 {

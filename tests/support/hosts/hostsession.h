@@ -21,6 +21,7 @@ class HostSession
 {
 public:
     explicit HostSession(const VirtualDisplay &display);
+    // Kills whatever still runs in the session.
     ~HostSession();
 
     // The home exists and the bus answers.
