@@ -1,34 +1,81 @@
-// Whatever a settings file holds, reading it never crashes, and a mode
-// written back reads back the same while every other key survives.
+// Whatever a settings file holds: the mode read is the one Qt's INI reader
+// reads (for every text but UTF-16, which that reader does not take), and
+// storing a mode changes nothing but the mode's value, or adds the mode,
+// and reads back; a file that cannot take it is left as it was.
 #include "render/scenesettings.h"
 #include "render/scenetable.h"
 
+#include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+
+namespace {
+
+QByteArray contents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// What lies between the parts both have in common at their start and end.
+QByteArray differingMiddle(const QByteArray &text, int prefix, int suffix)
+{
+    return text.mid(prefix, text.size() - prefix - suffix);
+}
+
+// Only the mode's value changed, or a mode line or "[General]" section came.
+bool changedOnlyTheMode(const QByteArray &before, const QByteArray &after)
+{
+    const int shorter = int(std::min(before.size(), after.size()));
+    int prefix = 0;
+    while (prefix < shorter && before[prefix] == after[prefix])
+        ++prefix;
+    int suffix = 0;
+    while (suffix < shorter - prefix && before[before.size() - 1 - suffix] == after[after.size() - 1 - suffix])
+        ++suffix;
+    const QByteArray removed = differingMiddle(before, prefix, suffix);
+    if (removed.contains('\n') || removed.contains('\r'))
+        return false;
+    QByteArray added = differingMiddle(after, prefix, suffix);
+    for (const char *allowed : {"[General]", "Mode=", "-", "\r", "\n", "0", "1", "2", "3", "4", "5", "6", "7", "8", "9"})
+        added.replace(allowed, "");
+    added.replace('\0', "");
+    return added.isEmpty();
+}
+
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     static QTemporaryDir directory;
-    const QString path = directory.filePath(QStringLiteral("Velmora.ini"));
+    static int count = 0;
+    // The user's own file, where a choice goes when the file in use cannot
+    // take it, stays in the fuzzer's folder.
+    qputenv("XDG_CONFIG_HOME", directory.filePath(QStringLiteral("home")).toLocal8Bit());
+    // A new path each time: Qt's INI reader keeps what it read by path.
+    const QString path = directory.filePath(QStringLiteral("Velmora%1.ini").arg(++count));
+    const QByteArray before(reinterpret_cast<const char *>(data), int(size));
     {
         QFile file(path);
-        if (!file.open(QIODevice::WriteOnly))
+        if (!file.open(QIODevice::WriteOnly) || file.write(before) != before.size())
             abort();
-        file.write(reinterpret_cast<const char *>(data), qint64(size));
     }
-    QStringList keysBefore = QSettings(path, QSettings::IniFormat).allKeys();
-    keysBefore.removeAll(QStringLiteral("Mode"));
-
     const int mode = readSceneMode(path, defaultSceneMode);
-    writeSceneMode(path, mode ^ 0x5a5a);
-    if (readSceneMode(path, defaultSceneMode) != (mode ^ 0x5a5a))
+    const bool utf16 = before.startsWith("\xff\xfe") || before.startsWith("\xfe\xff");
+    if (!utf16 && QSettings(path, QSettings::IniFormat).value(QStringLiteral("Mode")).toInt() != mode)
         abort();
-    const QStringList keysAfter = QSettings(path, QSettings::IniFormat).allKeys();
-    for (const QString &key : keysBefore)
-        if (!keysAfter.contains(key))
-            abort();
+
+    const int stored = mode ^ 0x5a5a;
+    const QString written = writeSceneMode(path, stored);
+    const QByteArray after = contents(path);
+    if (written.isEmpty() ? after != before
+                          : written != path || readSceneMode(path, defaultSceneMode) != stored
+                                || !changedOnlyTheMode(before, after))
+        abort();
+    QFile::remove(path);
     return 0;
 }
