@@ -21,13 +21,20 @@ QByteArray contents(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// What lies between the parts both have in common at their start and end.
-QByteArray differingMiddle(const QByteArray &text, int prefix, int suffix)
+// Nothing but a mode line, a "[General]" line and line ends, or the digits
+// of a value.
+bool isModeOnly(QByteArray bytes)
 {
-    return text.mid(prefix, text.size() - prefix - suffix);
+    // UTF-16's high bytes first, so its words read as ASCII.
+    bytes.replace('\0', "");
+    for (const char *allowed : {"[General]", "Mode=", "-", "\r", "\n", "0", "1", "2", "3", "4", "5", "6", "7", "8", "9"})
+        bytes.replace(allowed, "");
+    return bytes.isEmpty();
 }
 
-// Only the mode's value changed, or a mode line or "[General]" section came.
+// Only the mode's value changed on one line, or a mode line or a
+// "[General]" section came in one piece, wherever its ends repeat the text
+// around it.
 bool changedOnlyTheMode(const QByteArray &before, const QByteArray &after)
 {
     const int shorter = int(std::min(before.size(), after.size()));
@@ -35,16 +42,18 @@ bool changedOnlyTheMode(const QByteArray &before, const QByteArray &after)
     while (prefix < shorter && before[prefix] == after[prefix])
         ++prefix;
     int suffix = 0;
-    while (suffix < shorter - prefix && before[before.size() - 1 - suffix] == after[after.size() - 1 - suffix])
+    while (suffix < shorter && before[before.size() - 1 - suffix] == after[after.size() - 1 - suffix])
         ++suffix;
-    const QByteArray removed = differingMiddle(before, prefix, suffix);
-    if (removed.contains('\n') || removed.contains('\r'))
-        return false;
-    QByteArray added = differingMiddle(after, prefix, suffix);
-    for (const char *allowed : {"[General]", "Mode=", "-", "\r", "\n", "0", "1", "2", "3", "4", "5", "6", "7", "8", "9"})
-        added.replace(allowed, "");
-    added.replace('\0', "");
-    return added.isEmpty();
+    const int kept = std::min(suffix, shorter - prefix);
+    const QByteArray removed = before.mid(prefix, before.size() - prefix - kept);
+    if (!removed.contains('\n') && !removed.contains('\r') && isModeOnly(after.mid(prefix, after.size() - prefix - kept)))
+        return true;
+    const int inserted = int(after.size() - before.size());
+    for (int at = std::max(0, int(before.size()) - suffix); inserted > 0 && at <= prefix; ++at) {
+        if (isModeOnly(after.mid(at, inserted)))
+            return true;
+    }
+    return false;
 }
 
 } // namespace
