@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <string>
 
 namespace {
 
@@ -21,36 +22,62 @@ QByteArray contents(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// The file's units: its bytes, or its 16-bit words after a UTF-16
+// byte-order mark, so a word's byte is never taken for a line end.
+std::u16string unitsOf(const QByteArray &bytes)
+{
+    const bool little = bytes.startsWith("\xff\xfe");
+    const bool big = bytes.startsWith("\xfe\xff");
+    std::u16string units;
+    if (!little && !big) {
+        for (const char byte : bytes)
+            units += char16_t(uchar(byte));
+        return units;
+    }
+    for (int i = 0; i + 1 < bytes.size(); i += 2)
+        units += little ? char16_t(uchar(bytes[i]) | uchar(bytes[i + 1]) << 8)
+                        : char16_t(uchar(bytes[i]) << 8 | uchar(bytes[i + 1]));
+    if (bytes.size() % 2)
+        units += char16_t(0xd800 | uchar(bytes.back())); // the odd byte, as no word of the text could be
+    return units;
+}
+
 // Nothing but a mode line, a "[General]" line and line ends, or the digits
 // of a value.
-bool isModeOnly(QByteArray bytes)
+bool isModeOnly(std::u16string units)
 {
-    // UTF-16's high bytes first, so its words read as ASCII.
-    bytes.replace('\0', "");
-    for (const char *allowed : {"[General]", "Mode=", "-", "\r", "\n", "0", "1", "2", "3", "4", "5", "6", "7", "8", "9"})
-        bytes.replace(allowed, "");
-    return bytes.isEmpty();
+    for (const std::u16string allowed : {u"[General]", u"Mode=", u"-", u"\r", u"\n", u"0", u"1", u"2", u"3", u"4", u"5",
+                                         u"6", u"7", u"8", u"9"}) {
+        for (size_t at = units.find(allowed); at != std::u16string::npos; at = units.find(allowed))
+            units.erase(at, allowed.size());
+    }
+    return units.empty();
 }
 
 // Only the mode's value changed on one line, or a mode line or a
 // "[General]" section came in one piece, wherever its ends repeat the text
 // around it.
-bool changedOnlyTheMode(const QByteArray &before, const QByteArray &after)
+bool changedOnlyTheMode(const QByteArray &beforeBytes, const QByteArray &afterBytes)
 {
-    const int shorter = int(std::min(before.size(), after.size()));
-    int prefix = 0;
+    const std::u16string before = unitsOf(beforeBytes);
+    const std::u16string after = unitsOf(afterBytes);
+    const size_t shorter = std::min(before.size(), after.size());
+    size_t prefix = 0;
     while (prefix < shorter && before[prefix] == after[prefix])
         ++prefix;
-    int suffix = 0;
+    size_t suffix = 0;
     while (suffix < shorter && before[before.size() - 1 - suffix] == after[after.size() - 1 - suffix])
         ++suffix;
-    const int kept = std::min(suffix, shorter - prefix);
-    const QByteArray removed = before.mid(prefix, before.size() - prefix - kept);
-    if (!removed.contains('\n') && !removed.contains('\r') && isModeOnly(after.mid(prefix, after.size() - prefix - kept)))
+    const size_t kept = std::min(suffix, shorter - prefix);
+    const std::u16string removed = before.substr(prefix, before.size() - prefix - kept);
+    if (removed.find_first_of(u"\r\n") == std::u16string::npos
+        && isModeOnly(after.substr(prefix, after.size() - prefix - kept)))
         return true;
-    const int inserted = int(after.size() - before.size());
-    for (int at = std::max(0, int(before.size()) - suffix); inserted > 0 && at <= prefix; ++at) {
-        if (isModeOnly(after.mid(at, inserted)))
+    if (after.size() <= before.size())
+        return false;
+    const size_t inserted = after.size() - before.size();
+    for (size_t at = before.size() - std::min(suffix, before.size()); at <= prefix; ++at) {
+        if (isModeOnly(after.substr(at, inserted)))
             return true;
     }
     return false;
