@@ -17,7 +17,10 @@ namespace {
 
 // What stands where the settings file is read from: the administrator's
 // file beside the program in most cases, the user's own for the disks.
-enum class Kind { File, LinkToFile, LinkToDevice, Directory, ReadOnlyFile, FullDisk, ReadOnlyDisk };
+enum class Kind { File, LinkToFile, LinkToDevice, Directory, ReadOnlyFile, OthersFile, FullDisk, ReadOnlyDisk };
+
+// The user and group an administrator's file may belong to, as nobody's.
+constexpr uid_t Nobody = 65534;
 
 const QByteArray AsQtWritesIt = "[General]\nMode=%1\n";
 
@@ -39,6 +42,15 @@ QByteArray randomBytes()
         byte = char(random.bounded(256));
     bytes[0] = 'x'; // no byte-order mark by chance
     return bytes;
+}
+
+// The file's type, permissions and owner as the system keeps them; all
+// zero when it is not there.
+struct stat statusOf(const QString &path)
+{
+    struct stat status = {};
+    ::stat(QFile::encodeName(path).constData(), &status);
+    return status;
 }
 
 QByteArray stored(int mode)
@@ -118,6 +130,7 @@ void TestSettingsFileEndToEnd::keepsEveryByteButTheChoice_data()
         {"a symlink to a device node", Kind::LinkToDevice, QByteArray(), DefaultMode, QByteArray(), DefaultMode, DefaultMode - 1, "not a regular file"},
         {"a directory", Kind::Directory, QByteArray(), DefaultMode, QByteArray(), DefaultMode, DefaultMode - 1, "not a regular file"},
         {"0444 as root", Kind::ReadOnlyFile, comments.toUtf8(), 1, comments.toUtf8(), NoSettings, 0, ""},
+        {"another user's 0640 file as root", Kind::OthersFile, comments.toUtf8(), 1, withMode(comments, 0).toUtf8(), NoSettings, NoSettings, ""},
         {"a full file system", Kind::FullDisk, comments.toUtf8(), 1, comments.toUtf8(), 0, 0, "No space left on device"},
         {"a read-only file system", Kind::ReadOnlyDisk, comments.toUtf8(), 1, comments.toUtf8(), 0, 0, "Read-only file system"},
     };
@@ -141,7 +154,7 @@ void TestSettingsFileEndToEnd::keepsEveryByteButTheChoice()
     QFETCH(QByteArray, after);
     QFETCH(int, userMode);
     QFETCH(QString, says);
-    const bool asRoot = kind == Kind::LinkToDevice || kind == Kind::ReadOnlyFile || kind == Kind::FullDisk
+    const bool asRoot = kind == Kind::LinkToDevice || kind == Kind::ReadOnlyFile || kind == Kind::OthersFile || kind == Kind::FullDisk
                         || kind == Kind::ReadOnlyDisk;
     if (asRoot && ::geteuid() != 0)
         QSKIP("Devices, mounts and a file root may not write take root.");
@@ -182,6 +195,10 @@ void TestSettingsFileEndToEnd::keepsEveryByteButTheChoice()
         QVERIFY(writeFile(file, before));
     if (kind == Kind::ReadOnlyFile)
         QVERIFY(QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    if (kind == Kind::OthersFile) {
+        QCOMPARE(::chown(QFile::encodeName(file).constData(), Nobody, Nobody), 0);
+        QCOMPARE(::chmod(QFile::encodeName(file).constData(), 0640), 0);
+    }
     if (kind == Kind::FullDisk)
         QVERIFY(disk.fill());
     if (kind == Kind::ReadOnlyDisk)
@@ -205,17 +222,16 @@ void TestSettingsFileEndToEnd::keepsEveryByteButTheChoice()
         QCOMPARE(now, after);
     if (kind == Kind::LinkToFile || kind == Kind::LinkToDevice)
         QVERIFY(QFileInfo(beside).isSymLink());
-    if (kind == Kind::LinkToDevice) {
-        struct stat status = {};
-        QCOMPARE(::stat(QFile::encodeName(device).constData(), &status), 0);
-        QVERIFY(S_ISCHR(status.st_mode));
-    }
+    if (kind == Kind::LinkToDevice)
+        QVERIFY(S_ISCHR(statusOf(device).st_mode));
     if (kind == Kind::Directory)
         QVERIFY(QFileInfo(beside).isDir());
-    if (kind == Kind::ReadOnlyFile) {
-        struct stat status = {};
-        QCOMPARE(::stat(QFile::encodeName(file).constData(), &status), 0);
-        QCOMPARE(status.st_mode & 07777, mode_t(0444));
+    if (kind == Kind::ReadOnlyFile)
+        QCOMPARE(statusOf(file).st_mode & 07777, mode_t(0444));
+    if (kind == Kind::OthersFile) {
+        QCOMPARE(statusOf(file).st_mode & 07777, mode_t(0640));
+        QCOMPARE(statusOf(file).st_uid, Nobody);
+        QCOMPARE(statusOf(file).st_gid, gid_t(Nobody));
     }
     if (!onDisk)
         QCOMPARE(readFile(user), userMode == NoSettings ? QByteArray() : stored(userMode));
