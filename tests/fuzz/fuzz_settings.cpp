@@ -108,9 +108,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const int stored = mode ^ 0x5a5a;
     const QString written = writeSceneMode(path, stored);
     const QByteArray after = contents(path);
-    if (written.isEmpty() ? after != before
-                          : written != path || readSceneMode(path, defaultSceneMode) != stored
-                                || !changedOnlyTheMode(before, after))
+    // A file that cannot take the mode (an open quote may swallow whatever
+    // follows) stays as it was, and the user's own file takes it.
+    if (written != path ? after != before || readSceneMode(written, defaultSceneMode) != stored
+                        : readSceneMode(path, defaultSceneMode) != stored || !changedOnlyTheMode(before, after))
         abort();
     QFile::remove(path);
     return 0;
