@@ -2,6 +2,7 @@
 #include "support/files/files.h"
 #include "support/files/installation.h"
 #include "support/files/programs.h"
+#include "support/x/polling.h"
 #include "support/x/userprocess.h"
 #include "support/x/virtualdisplay.h"
 
@@ -21,6 +22,20 @@ bool runsWithHome(const QString &home)
             return true;
     }
     return false;
+}
+
+// Where two pictures of the screen differ: the live preview between two
+// moments.
+QRect differingArea(const QImage &one, const QImage &other)
+{
+    QRect area;
+    for (int y = 0; y < one.height(); ++y) {
+        for (int x = 0; x < one.width(); ++x) {
+            if (one.pixel(x, y) != other.pixel(x, y))
+                area |= QRect(x, y, 1, 1);
+        }
+    }
+    return area;
 }
 
 } // namespace
@@ -58,11 +73,23 @@ void TestSessionEndEndToEnd::storesTheChoiceWhenTheSessionEnds()
     UserProcess saver;
     saver.start(display, {});
     QVERIFY(!saver.focusedDialog(display).isEmpty());
+    // The key has been taken once the dialog changes outside its live
+    // preview, the one part that changes by itself once the dialog is
+    // drawn: the mode box shows the new scene's name.
+    QImage now = display.grab();
+    QRect preview;
+    QVERIFY(pollUntil(
+        [&] {
+            const QImage next = display.grab();
+            const QRect changed = differingArea(now, next);
+            now = next;
+            const bool settled = !changed.isEmpty() && changed == preview;
+            preview = changed;
+            return settled;
+        },
+        30000, 300));
     display.xdotool({QStringLiteral("key"), QStringLiteral("Up")});
-    // The key has arrived once the preview shows the new scene; a round
-    // trip to the server is enough for the dialog to have read it.
-    display.xdotool({QStringLiteral("getactivewindow")});
-    QTest::qWait(500);
+    QVERIFY(pollUntil([&] { return !QRegion(differingArea(now, display.grab())).subtracted(preview).isEmpty(); }, 30000, 200));
     QCOMPARE(::kill(pid_t(saver.process().processId()), signal), 0);
     QVERIFY(saver.endsCleanly(10000));
     QCOMPARE(storedMode(saver.folder()), DefaultMode - 1);
