@@ -1,8 +1,10 @@
 #include "app/applicationsettings.h"
 #include "app/scenewindows.h"
+#include "app/sessionend.h"
 #include "app/startmode.h"
 #include "app/translations.h"
 #include "dialogs/qtsettings.h"
+#include "platform/displaycheck.h"
 #include "platform/hostwindow.h"
 #include "render/scenetable.h"
 
@@ -20,6 +22,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string>
 
 namespace {
 
@@ -108,20 +111,9 @@ bool isHostWindow(const QString &text, hostwindow::Handle host)
     return false;
 }
 
-#ifdef Q_OS_UNIX
-// The command line as written, before the application object takes Qt's
-// own options from it.
-QStringList writtenArguments(int argc, char **argv)
-{
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
-    return arguments;
-}
-#endif
-
-// Hosts on X end a saver with SIGTERM, a terminal with SIGINT: either ends
-// it as any ordinary end does, with status 0.
+// Hosts on X end a saver with SIGTERM, a terminal with SIGINT, the
+// session's end with SIGTERM or SIGHUP: each ends it as any ordinary end
+// does, with status 0, and the dialog stores its choice as it goes.
 void quitOnTerminationSignals()
 {
 #ifdef Q_OS_UNIX
@@ -136,10 +128,16 @@ void quitOnTerminationSignals()
 // the application object.
 int main(int argc, char **argv)
 {
+    const std::string missingDisplay = displaycheck::missingDisplay();
+    if (!missingDisplay.empty()) {
+        std::fprintf(stderr, "Velmora7: %s\n", missingDisplay.c_str());
+        return 1;
+    }
     applyStartUpSettings();
 #ifdef Q_OS_UNIX
-    if (startRequestFor(writtenArguments(argc, argv), QString()).mode != StartMode::Settings)
-        prepareSaverEnvironment();
+    // The dialog too: without a session bus it would start one that
+    // outlives it.
+    prepareSaverEnvironment();
 #endif
     QApplication application(argc, argv);
     // Named after the program whatever link started it (XScreenSaver's and
@@ -150,11 +148,14 @@ int main(int argc, char **argv)
     const QStringList arguments = QCoreApplication::arguments();
     const StartRequest request = startRequestFor(arguments, qEnvironmentVariable("XSCREENSAVER_WINDOW"));
 
-    if (request.mode == StartMode::Settings)
-        // Deleting the dialog stores the chosen scene, before the
-        // application object goes.
-        return runAlone(new QtSettings(nullptr), settingsOwnerFor(arguments));
     quitOnTerminationSignals();
+    if (request.mode == StartMode::Settings) {
+        // Deleting the dialog stores the chosen scene, before the
+        // application object goes; the session's end stores it at once.
+        QtSettings *dialog = new QtSettings(nullptr);
+        const SessionEnd sessionEnd([dialog] { dialog->storeChoice(); });
+        return runAlone(dialog, settingsOwnerFor(arguments));
+    }
     const SceneWindows made(sceneAskedFor(request.scene));
     const hostwindow::Handle host = hostWindowFor(request.window);
     Windows windows;

@@ -11,7 +11,7 @@
 namespace {
 
 int ends[2] = {-1, -1};
-constexpr int quitSignals[] = {SIGTERM, SIGINT};
+constexpr int quitSignals[] = {SIGTERM, SIGHUP, SIGINT};
 
 void onSignal(int)
 {

@@ -6,8 +6,8 @@
 // may run with no session bus. Qt would then make a runtime folder of its
 // own in /tmp, and D-Bus would start a bus for the display that outlives the
 // saver. Fills in what is missing, before the application object reads it,
-// so a saver writes nothing outside the program's configuration folder and
-// leaves nothing running.
+// so no mode, the settings dialog's included, writes anything outside the
+// program's configuration folder or leaves anything running.
 void prepareSaverEnvironment();
 
 #endif // SAVERENVIRONMENT_H

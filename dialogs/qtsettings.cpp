@@ -102,5 +102,10 @@ QtSettings::QtSettings(QWidget *parent)
 // Whichever way the dialog was closed, the scene chosen last is kept.
 QtSettings::~QtSettings()
 {
+    storeChoice();
+}
+
+void QtSettings::storeChoice()
+{
     choice.save();
 }

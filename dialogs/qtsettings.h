@@ -15,6 +15,9 @@ public:
     explicit QtSettings(QWidget *parent);
     ~QtSettings() override;
 
+    // Stores the scene chosen so far, as the dialog does when it goes.
+    void storeChoice();
+
 private:
     SceneChoice choice;
 };

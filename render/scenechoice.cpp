@@ -3,6 +3,10 @@
 #include "render/scenesettings.h"
 #include "render/scenetable.h"
 
+#include <QStringList>
+
+#include <cstdio>
+
 SceneChoice::SceneChoice()
     : settingsPath(settingsPathInUse())
     , currentMode(readSceneMode(settingsPath, defaultSceneMode))
@@ -21,11 +25,21 @@ void SceneChoice::setMode(int mode)
 
 void SceneChoice::save()
 {
-    const QString written = writeSceneMode(settingsPath, currentMode);
-    if (written.isEmpty())
-        logFailure(QStringLiteral("The scene choice %1 could not be saved to %2 or %3.")
-                       .arg(currentMode)
-                       .arg(settingsPath, userSettingsPath()));
-    else
-        settingsPath = written;
+    QStringList failures;
+    bool fault = false;
+    const QString written = writeSceneMode(settingsPath, currentMode, &failures, &fault);
+    if (written.isEmpty()) {
+        const QString text = QStringLiteral("The scene choice %1 could not be saved: %2.")
+                                 .arg(currentMode)
+                                 .arg(failures.join(QStringLiteral("; ")));
+        std::fprintf(stderr, "Velmora7: %s\n", qPrintable(text));
+        logFailure(text);
+        return;
+    }
+    // A disk that failed under the file in use is worth a word even when
+    // the choice found a place.
+    if (fault)
+        std::fprintf(stderr, "Velmora7: %s; the scene choice %d was saved to %s.\n",
+                     qPrintable(failures.join(QStringLiteral("; "))), currentMode, qPrintable(written));
+    settingsPath = written;
 }

@@ -1,12 +1,14 @@
 #include "render/scenesettings.h"
 
+#include "render/filereplacement.h"
+#include "render/settingstext.h"
+
 #include <QCoreApplication>
 #include <QDebug>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSettings>
 #include <QStandardPaths>
+#include <QStringList>
 
 namespace {
 
@@ -20,24 +22,40 @@ QString inUserFolder(const QString &name)
     return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + QLatin1Char('/') + name;
 }
 
-bool tryWriteMode(const QString &path, int mode)
+// Stores the mode in the file at `path`, changing nothing else in it; a
+// file that already holds it is left untouched. A reason goes to `failures`
+// when it cannot, as a fault when it is more than a file the user may not
+// write.
+bool tryWriteMode(const QString &path, int mode, QStringList &failures, bool &fault)
 {
-    // A read-only file is the administrator's to keep: the settings class
-    // would replace it through its folder all the same.
-    if (QFileInfo::exists(path) && !QFileInfo(path).isWritable())
+    FileReplacement file(path);
+    QByteArray old;
+    if (!file.read(old)) {
+        failures << (file.isReplaceable() ? QStringLiteral("%1: unreadable").arg(file.target()) : file.failure());
+        fault = fault || file.isFault();
         return false;
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QSettings settings(path, QSettings::IniFormat);
-    settings.setValue(QStringLiteral("Mode"), mode);
-    settings.sync();
-    return settings.status() == QSettings::NoError;
+    }
+    // A file that reads as the mode already, whatever an unusable value
+    // there reads as, is left as it is: nothing to write is nothing lost.
+    const SettingsText text(old);
+    if (file.exists() && text.mode().toInt() == mode)
+        return true;
+    QByteArray bytes;
+    if (!text.withMode(mode, bytes)) {
+        failures << QStringLiteral("%1: no INI reader would find the scene in it").arg(file.target());
+        fault = true;
+        return false;
+    }
+    if (file.replaceWith(bytes))
+        return true;
+    failures << file.failure();
+    fault = fault || file.isFault();
+    return false;
 }
 
 bool tryWriteFile(const QString &path, const QByteArray &text)
 {
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(text) == text.size() && file.flush();
+    return FileReplacement(path).replaceWith(text);
 }
 
 } // namespace
@@ -50,25 +68,36 @@ QString userSettingsPath()
 QString settingsPathInUse()
 {
     const QString user = userSettingsPath();
-    return QFileInfo::exists(user) ? user : besideProgram(QStringLiteral("Velmora.ini"));
+    return QFileInfo(user).isFile() ? user : besideProgram(QStringLiteral("Velmora.ini"));
 }
 
 int readSceneMode(const QString &path, int mode)
 {
-    if (!QFile::exists(path))
+    // A device or a pipe is no settings file: reading one could block or
+    // never end.
+    const FileReplacement file(path);
+    QByteArray bytes;
+    if (!file.exists() || !QFileInfo(file.target()).isFile())
         return mode;
-    const QSettings settings(path, QSettings::IniFormat);
-    return settings.value(QStringLiteral("Mode"), QVariant()).toInt();
+    file.read(bytes);
+    return SettingsText(bytes).mode().toInt();
 }
 
-QString writeSceneMode(const QString &path, int mode)
+QString writeSceneMode(const QString &path, int mode, QStringList *failures, bool *fault)
 {
-    if (tryWriteMode(path, mode))
-        return path;
+    QStringList reasons;
+    bool faulty = false;
+    QString written;
+    if (tryWriteMode(path, mode, reasons, faulty))
+        written = path;
     const QString user = userSettingsPath();
-    if (user != path && tryWriteMode(user, mode))
-        return user;
-    return QString();
+    if (written.isEmpty() && user != path && tryWriteMode(user, mode, reasons, faulty))
+        written = user;
+    if (failures)
+        *failures = reasons;
+    if (fault)
+        *fault = faulty;
+    return written;
 }
 
 QString programLogPath()

@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 // Where the scene choice and the failure log live. An administrator may put
 // a Velmora.ini beside the program, in a folder users cannot write, to set
@@ -19,10 +20,14 @@ QString settingsPathInUse();
 // The "Mode" stored in the INI file at `path`; `mode` when there is no file.
 int readSceneMode(const QString &path, int mode);
 
-// Writes the mode to `path`; when that fails, to the user's own file. The
-// file that was there is never damaged: a failed write leaves it as it was.
-// Returns the path written, or an empty string when neither could be.
-QString writeSceneMode(const QString &path, int mode);
+// Stores the mode in the file at `path`; when that fails, in the user's own
+// file. Only the mode's value changes (or is added): the file's other bytes
+// and its encoding stay, and a file that already holds the mode is not
+// written at all. A failed write leaves the file as it was. Returns the path
+// written, or an empty string when neither could be; `failures` gets why
+// each file that failed did, naming it once, and `fault` whether any was
+// more than a file the user may not write.
+QString writeSceneMode(const QString &path, int mode, QStringList *failures = nullptr, bool *fault = nullptr);
 
 // Velmora.log beside the program, where a failed scene's log goes first.
 QString programLogPath();

@@ -270,6 +270,7 @@ void TestPreviewEndToEnd::takesTheXHostsForms_data()
     QTest::newRow("/p, decimal, host destroyed") << QStringList{"/p", "%1"} << aurora << false << "destroy" << QString();
     QTest::newRow("/p, hexadecimal, SIGTERM") << QStringList{"/p", "%2"} << aurora << false << "SIGTERM" << QString();
     QTest::newRow("--window-id, decimal, SIGINT") << QStringList{"--window-id", "%1"} << aurora << true << "SIGINT" << QString();
+    QTest::newRow("/p, decimal, SIGHUP") << QStringList{"/p", "%1"} << aurora << false << "SIGHUP" << QString();
     QTest::newRow("-window-id, hexadecimal, host destroyed")
         << QStringList{"-window-id", "%2"} << aurora << true << "destroy" << QString();
     QTest::newRow("--window-id, Dawn by name, SIGTERM")
@@ -319,7 +320,10 @@ void TestPreviewEndToEnd::takesTheXHostsForms()
     if (ending == QLatin1String("destroy"))
         QVERIFY(host.destroyWindow());
     else
-        QCOMPARE(::kill(pid_t(saver.process().processId()), ending == QLatin1String("SIGINT") ? SIGINT : SIGTERM), 0);
+        QCOMPARE(::kill(pid_t(saver.process().processId()), ending == QLatin1String("SIGINT")   ? SIGINT
+                                                            : ending == QLatin1String("SIGHUP") ? SIGHUP
+                                                                                                : SIGTERM),
+                 0);
     QVERIFY(saver.endsCleanly(10000));
     const QString errors = QString::fromLocal8Bit(saver.process().readAllStandardError());
     if (message.isEmpty())

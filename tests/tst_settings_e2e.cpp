@@ -11,17 +11,6 @@
 
 namespace {
 
-// The settings dialog's window with the keyboard on it: without a window
-// manager nothing else gives it the focus.
-QString focusedDialog(const VirtualDisplay &display, const UserProcess &saver)
-{
-    const QStringList windows = saver.waitForWindows(display, 1);
-    if (windows.size() != 1)
-        return QString();
-    display.xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), windows.first()});
-    return windows.first();
-}
-
 void pressKey(const VirtualDisplay &display, const QString &key)
 {
     display.xdotool({QStringLiteral("key"), key});
@@ -32,7 +21,7 @@ void pressKey(const VirtualDisplay &display, const QString &key)
 bool chooseTheSceneBefore(UserProcess &saver, const VirtualDisplay &display)
 {
     saver.start(display, {});
-    if (focusedDialog(display, saver).isEmpty())
+    if (saver.focusedDialog(display).isEmpty())
         return false;
     pressKey(display, QStringLiteral("Up"));
     pressKey(display, QStringLiteral("Escape"));
@@ -73,7 +62,7 @@ void TestSettingsEndToEnd::showsTheDialogAndStoresBesideTheProgram()
     UserProcess saver;
     saver.start(display, arguments);
 
-    const QString dialog = focusedDialog(display, saver);
+    const QString dialog = saver.focusedDialog(display);
     QVERIFY(!dialog.isEmpty());
     QCOMPARE(display.xdotool({QStringLiteral("getwindowname"), dialog}).trimmed(), QByteArray("Settings"));
     pressKey(display, QStringLiteral("Escape"));
@@ -132,7 +121,7 @@ void TestSettingsEndToEnd::isOwnedByTheWindowNamedAfterC()
     PreviewHost owner(display.environment(), QSize(500, 400));
     UserProcess saver;
     saver.start(display, {QStringLiteral("/c:") + owner.window()});
-    const QString dialog = focusedDialog(display, saver);
+    const QString dialog = saver.focusedDialog(display);
     QVERIFY(!dialog.isEmpty());
 
     const QByteArray transientFor =
@@ -179,7 +168,7 @@ void TestSettingsEndToEnd::speaksTheUsersLanguage()
     saver.setEnvironment(language);
     saver.start(display, {});
 
-    const QString dialog = focusedDialog(display, saver);
+    const QString dialog = saver.focusedDialog(display);
     QVERIFY(!dialog.isEmpty());
     QCOMPARE(QString::fromUtf8(display.run(QStringLiteral("xdotool"), {QStringLiteral("getwindowname"), dialog}).trimmed()),
              title);

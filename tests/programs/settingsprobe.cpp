@@ -11,6 +11,9 @@
 int main(int argc, char **argv)
 {
     QCoreApplication application(argc, argv);
+    // The program's own name, whatever the copy is called, so it finds the
+    // user's file where the program does.
+    QCoreApplication::setApplicationName(QStringLiteral("Velmora7"));
     const QStringList arguments = QCoreApplication::arguments();
     QTextStream out(stdout);
     if (arguments.size() == 2 && arguments[1] == QLatin1String("read")) {

@@ -37,6 +37,8 @@ void UserProcess::start(const VirtualDisplay &display, const QStringList &argume
         environment.remove(QString::fromLatin1(variable));
     environment.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
     environment.insert(extraEnvironment);
+    for (const QString &name : unsetNames)
+        environment.remove(name);
     if (!userHome.isEmpty()) {
         environment.insert(QStringLiteral("HOME"), userHome);
         environment.insert(QStringLiteral("XDG_CONFIG_HOME"), userHome + QStringLiteral("/.config"));
@@ -58,6 +60,11 @@ void UserProcess::setEnvironment(const QProcessEnvironment &variables)
     extraEnvironment = variables;
 }
 
+void UserProcess::unsetVariables(const QStringList &names)
+{
+    unsetNames = names;
+}
+
 QStringList UserProcess::waitForWindows(const VirtualDisplay &display, int count, int timeoutMs) const
 {
     QStringList windows;
@@ -70,6 +77,15 @@ QStringList UserProcess::waitForWindows(const VirtualDisplay &display, int count
         },
         timeoutMs);
     return windows;
+}
+
+QString UserProcess::focusedDialog(const VirtualDisplay &display) const
+{
+    const QStringList windows = waitForWindows(display, 1);
+    if (windows.size() != 1)
+        return QString();
+    display.xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), windows.first()});
+    return windows.first();
 }
 
 bool UserProcess::endsCleanly(int timeoutMs)

@@ -32,9 +32,15 @@ public:
     // Later starts set these variables too: the user's language (LANGUAGE,
     // LC_ALL, LANG; otherwise English) or Qt's scaling.
     void setEnvironment(const QProcessEnvironment &variables);
+    // Later starts leave these variables out, as a session without them.
+    void unsetVariables(const QStringList &names);
 
     // The process's top-level X windows, once at least `count` are mapped.
     QStringList waitForWindows(const VirtualDisplay &display, int count, int timeoutMs = 20000) const;
+
+    // The settings dialog's window with the keyboard on it (without a
+    // window manager nothing else gives it the focus); empty when none came.
+    QString focusedDialog(const VirtualDisplay &display) const;
 
     // The frame the screensaver copies to the clipboard on S, pressed with
     // the keyboard on the given window or wherever it is; null when none
@@ -51,6 +57,7 @@ private:
     QString userHome;
     QString userName;
     QProcessEnvironment extraEnvironment;
+    QStringList unsetNames;
 };
 
 #endif // USERPROCESS_H

@@ -1,0 +1,11 @@
+#include "platform/displaycheck.h"
+
+namespace displaycheck {
+
+// A Windows session always has its desktop to show windows on.
+std::string missingDisplay()
+{
+    return std::string();
+}
+
+} // namespace displaycheck

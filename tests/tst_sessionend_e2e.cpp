@@ -1,0 +1,166 @@
+#include "support/files/datafiles.h"
+#include "support/files/files.h"
+#include "support/files/installation.h"
+#include "support/files/programs.h"
+#include "support/x/polling.h"
+#include "support/x/userprocess.h"
+#include "support/x/virtualdisplay.h"
+
+#include <QtTest>
+
+#include <csignal>
+
+namespace {
+
+// Whether any process still runs with `home` as its home: a bus a program
+// started would.
+bool runsWithHome(const QString &home)
+{
+    const QByteArray variable = "HOME=" + QFile::encodeName(home);
+    for (const QString &process : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        if (process.toInt() > 0 && readFile(QStringLiteral("/proc/%1/environ").arg(process)).split('\0').contains(variable))
+            return true;
+    }
+    return false;
+}
+
+// Where two pictures of the screen differ: the live preview between two
+// moments.
+QRect differingArea(const QImage &one, const QImage &other)
+{
+    QRect area;
+    for (int y = 0; y < one.height(); ++y) {
+        for (int x = 0; x < one.width(); ++x) {
+            if (one.pixel(x, y) != other.pixel(x, y))
+                area |= QRect(x, y, 1, 1);
+        }
+    }
+    return area;
+}
+
+} // namespace
+
+// The end of a session, and a session without a display or a bus, as the
+// real program meets them.
+class TestSessionEndEndToEnd : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void storesTheChoiceWhenTheSessionEnds_data();
+    void storesTheChoiceWhenTheSessionEnds();
+    void namesTheMissingDisplay_data();
+    void namesTheMissingDisplay();
+    void leavesNothingWithoutASessionBus_data();
+    void leavesNothingWithoutASessionBus();
+};
+
+void TestSessionEndEndToEnd::storesTheChoiceWhenTheSessionEnds_data()
+{
+    QTest::addColumn<int>("signal");
+    QTest::newRow("SIGTERM") << int(SIGTERM);
+    QTest::newRow("SIGHUP") << int(SIGHUP);
+    QTest::newRow("SIGINT") << int(SIGINT);
+}
+
+// As at log-out: the dialog is open, a scene was chosen, and the session
+// sends its signal.
+void TestSessionEndEndToEnd::storesTheChoiceWhenTheSessionEnds()
+{
+    QFETCH(int, signal);
+    VirtualDisplay display;
+    QVERIFY(display.isRunning());
+    UserProcess saver;
+    saver.start(display, {});
+    QVERIFY(!saver.focusedDialog(display).isEmpty());
+    // The key has been taken once the dialog changes outside its live
+    // preview, the one part that changes by itself once the dialog is
+    // drawn: the mode box shows the new scene's name.
+    QImage now = display.grab();
+    QRect preview;
+    QVERIFY(pollUntil(
+        [&] {
+            const QImage next = display.grab();
+            const QRect changed = differingArea(now, next);
+            now = next;
+            const bool settled = !changed.isEmpty() && changed == preview;
+            preview = changed;
+            return settled;
+        },
+        30000, 300));
+    display.xdotool({QStringLiteral("key"), QStringLiteral("Up")});
+    QVERIFY(pollUntil([&] { return !QRegion(differingArea(now, display.grab())).subtracted(preview).isEmpty(); }, 30000, 200));
+    QCOMPARE(::kill(pid_t(saver.process().processId()), signal), 0);
+    QVERIFY(saver.endsCleanly(10000));
+    QCOMPARE(storedMode(saver.folder()), DefaultMode - 1);
+}
+
+void TestSessionEndEndToEnd::namesTheMissingDisplay_data()
+{
+    QTest::addColumn<QString>("display");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("line");
+
+    const QString unset = QStringLiteral("Velmora7: no X display (DISPLAY is not set)\n");
+    const QString dead = QStringLiteral("Velmora7: cannot open the X display \":97\"\n");
+    for (const QStringList &arguments : {QStringList(), QStringList{"/s"}, QStringList{"/p", "4711"}, QStringList{"--root"}}) {
+        const QString mode = arguments.isEmpty() ? QStringLiteral("settings") : arguments.join(' ');
+        QTest::addRow("no DISPLAY, %s", qPrintable(mode)) << QString() << arguments << unset;
+        QTest::addRow("dead display, %s", qPrintable(mode)) << ":97" << arguments << dead;
+    }
+}
+
+void TestSessionEndEndToEnd::namesTheMissingDisplay()
+{
+    QFETCH(QString, display);
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, line);
+    const Installation installation(programs::velmora());
+    QTemporaryDir working;
+    QProcess saver;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("DISPLAY"));
+    environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    if (!display.isEmpty())
+        environment.insert(QStringLiteral("DISPLAY"), display);
+    saver.setProcessEnvironment(environment);
+    saver.setWorkingDirectory(working.path());
+    saver.start(installation.program(), arguments);
+    QVERIFY(saver.waitForFinished(10000));
+    QCOMPARE(saver.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(saver.exitCode(), 1);
+    QCOMPARE(QString::fromLocal8Bit(saver.readAllStandardError()), line);
+    // No core file, nothing at all.
+    QCOMPARE(entriesBelow(working.path()), QStringList());
+}
+
+void TestSessionEndEndToEnd::leavesNothingWithoutASessionBus_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("settings") << QStringList();
+    QTest::newRow("screensaver") << QStringList{"/s"};
+}
+
+// Neither a bus of its own nor a folder of one in the home: only
+// Velmora7's own folders may appear there.
+void TestSessionEndEndToEnd::leavesNothingWithoutASessionBus()
+{
+    QFETCH(QStringList, arguments);
+    VirtualDisplay display;
+    QVERIFY(display.isRunning());
+    UserProcess saver;
+    QTemporaryDir home;
+    saver.runAs(home.path(), QString());
+    saver.unsetVariables({QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("XDG_RUNTIME_DIR")});
+    saver.start(display, arguments);
+    QVERIFY(!saver.focusedDialog(display).isEmpty());
+    display.xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
+    QVERIFY(saver.endsCleanly(10000));
+
+    QVERIFY(!runsWithHome(home.path()));
+    for (const QString &entry : entriesBelow(home.path()))
+        QVERIFY2(entry == QLatin1String("/.config") || entry.startsWith(QLatin1String("/.config/Velmora7")), qPrintable(entry));
+}
+
+QTEST_GUILESS_MAIN(TestSessionEndEndToEnd)
+#include "tst_sessionend_e2e.moc"
