@@ -10,6 +10,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
+
 #include <pwd.h>
 #include <unistd.h>
 
@@ -124,12 +126,21 @@ void HostSession::markHome()
     marked = entriesBelow(folder.path());
 }
 
+// The program's own folder, and the shader caches of Mesa and of Qt in the
+// user's cache folder.
 QStringList HostSession::addedToHome() const
 {
+    const QStringList allowed = {QStringLiteral("/.config/Velmora7"), QStringLiteral("/.cache/mesa_shader_cache"),
+                                 QStringLiteral("/.cache/Velmora7")};
+    const auto isAllowed = [&allowed](const QString &entry) {
+        return entry == QLatin1String("/.cache")
+            || std::any_of(allowed.begin(), allowed.end(), [&entry](const QString &folder) {
+                   return entry == folder || entry.startsWith(folder + QLatin1Char('/'));
+               });
+    };
     QStringList added;
-    const QString own = QStringLiteral("/.config/Velmora7");
     for (const QString &entry : entriesBelow(folder.path())) {
-        if (!marked.contains(entry) && entry != own && !entry.startsWith(own + QLatin1Char('/')))
+        if (!marked.contains(entry) && !isAllowed(entry))
             added << entry;
     }
     return added;
