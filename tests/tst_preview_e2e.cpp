@@ -56,6 +56,7 @@ private slots:
     void ignoresInputAndEndsWhenTheHostGoes();
     void endsWithoutAHostWindow();
     void endsWithAHostFarLargerThanTheScreen();
+    void aSmallPreviewKeepsEveryPixel();
     void isWhiteWithoutAUsableOpenGLAndEndsWithItsHost();
     void fillsAnXHostsWindowInDevicePixelsAsItGrows_data();
     void fillsAnXHostsWindowInDevicePixelsAsItGrows();
@@ -140,6 +141,29 @@ void TestPreviewEndToEnd::endsWithAHostFarLargerThanTheScreen()
     const QString peak = QRegularExpression(QStringLiteral("VmHWM:\\s*(\\d+ kB)")).match(QString::fromLatin1(status)).captured(1);
     qInfo("In a %dx%d host the preview ended %lld ms after the host was destroyed; peak memory %s.", huge.width(),
           huge.height(), sinceDestroyed.elapsed(), qPrintable(peak));
+}
+
+// A preview this small costs the card little, even in software: its scale
+// never leaves 1, which the program logs when it does.
+void TestPreviewEndToEnd::aSmallPreviewKeepsEveryPixel()
+{
+    VirtualDisplay display;
+    QVERIFY(display.isRunning());
+    const QSize small(160, 90);
+    PreviewHost host(display.environment(), small);
+    UserProcess saver;
+    QProcessEnvironment environment;
+    environment.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("velmora.scale.debug=true"));
+    saver.setEnvironment(environment);
+    saver.process().setProcessChannelMode(QProcess::SeparateChannels);
+    saver.start(display, {QStringLiteral("/p"), host.window()});
+    QVERIFY(pollUntil([&] { return fills(host, small); }, 20000));
+    QVERIFY(!waitForPicture(host).isNull());
+    QTest::qWait(5000);
+    QVERIFY(host.destroyWindow());
+    QVERIFY(saver.endsCleanly(5000));
+    const QByteArray log = saver.process().readAllStandardError();
+    QVERIFY2(!log.contains("velmora.scale"), log.constData());
 }
 
 // A handle that names no window ends the run instead of hanging it; which
