@@ -10,8 +10,11 @@ class QOpenGLTimerQuery;
 
 // What each frame costs the graphics card, in milliseconds. Where the
 // context has timer queries, the card times the drawing itself and the
-// answer is read frames later, without waiting for it; elsewhere it is the
-// time from the start of drawing to the finished frame.
+// answer is read frames later, without waiting for it. A software renderer's
+// card is the processor: there it is the processor time the whole process
+// spent from the start of drawing to the finished frame, shared out over
+// the processor's cores as the renderer shares the work. Elsewhere it is
+// the time from the start of drawing to the finished frame.
 class FrameCost
 {
 public:
@@ -29,17 +32,19 @@ public:
     // When the frame is on screen.
     void finished();
 
-    bool usesTimerQueries() const;
-
 private:
+    enum class Way { TimerQueries, ProcessorTime, Elapsed };
+
     void collect();
+    static double processorMs();
 
     Report report;
+    Way way;
     QVector<QOpenGLTimerQuery *> queries;
     QVector<QOpenGLTimerQuery *> pending;
     QOpenGLTimerQuery *running;
-    bool timed;
     QElapsedTimer drawing;
+    double processorAtStart;
 };
 
 #endif // FRAMECOST_H
