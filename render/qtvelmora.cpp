@@ -15,8 +15,10 @@
 #include <QOpenGLTexture>
 #include <QWindow>
 
-// The scale each window settles on, for benchmarks and tuning.
+// The scale each window settles on, and when the first frame is shown, for
+// benchmarks and tuning.
 Q_LOGGING_CATEGORY(renderScaleLog, "velmora.scale", QtWarningMsg)
+Q_LOGGING_CATEGORY(framesLog, "velmora.frames", QtWarningMsg)
 
 namespace {
 
@@ -50,6 +52,7 @@ QtVelmora::QtVelmora(QWidget *parent)
     , scale(RenderScale::fromEnvironment())
     , cost([this](double milliseconds) { frameMeasured(milliseconds); })
     , everyPixel(false)
+    , shownOnce(false)
     , displayWatch(0)
     , displayOff(false)
 {
@@ -98,7 +101,13 @@ void QtVelmora::initializeGL()
     setupProjection();
     loadScene();
     cost.initialize();
-    connect(this, &QOpenGLWidget::frameSwapped, this, [this] { cost.finished(); });
+    connect(this, &QOpenGLWidget::frameSwapped, this, [this] {
+        cost.finished();
+        if (framesLog().isDebugEnabled() && !shownOnce) {
+            shownOnce = true;
+            qCDebug(framesLog, "first frame shown");
+        }
+    });
     clock->start();
     startTimer(25);
     // The dialog's preview goes with the dialog's window.

@@ -70,6 +70,7 @@ private:
     RenderScale scale;
     FrameCost cost;
     bool everyPixel;
+    bool shownOnce;
     std::uintptr_t displayWatch;
     bool displayOff;
 };

@@ -8,7 +8,7 @@
 namespace {
 
 // The first frame compiles the shaders on many drivers: not what a frame
-// costs.
+// costs, unless it costs far too much anyway.
 constexpr int warmUpFrames = 1;
 // A decision takes in this many frames, or fewer where they are slow, so
 // the scale settles within seconds either way.
@@ -61,9 +61,12 @@ void RenderScale::measured(double milliseconds)
 {
     if (pinned)
         return;
+    // Even with its compiling, a first frame far over the budget says the
+    // scale must come down: the next frames would take as long.
     if (warmUp > 0) {
         --warmUp;
-        return;
+        if (milliseconds <= jumpBeyond * budgetMs)
+            return;
     }
     costSum += milliseconds;
     if (++costCount < framesPerDecision && costSum < msPerDecision)
