@@ -9,8 +9,7 @@
 
 #include <QDir>
 #include <QFileInfo>
-
-#include <algorithm>
+#include <QRegularExpression>
 
 #include <pwd.h>
 #include <unistd.h>
@@ -126,21 +125,15 @@ void HostSession::markHome()
     marked = entriesBelow(folder.path());
 }
 
-// The program's own folder, and the shader caches of Mesa and of Qt in the
-// user's cache folder.
+// The program's own folder, and the shader caches of Mesa and of Qt (one a
+// processor architecture) in the user's cache folder.
 QStringList HostSession::addedToHome() const
 {
-    const QStringList allowed = {QStringLiteral("/.config/Velmora7"), QStringLiteral("/.cache/mesa_shader_cache"),
-                                 QStringLiteral("/.cache/Velmora7")};
-    const auto isAllowed = [&allowed](const QString &entry) {
-        return entry == QLatin1String("/.cache")
-            || std::any_of(allowed.begin(), allowed.end(), [&entry](const QString &folder) {
-                   return entry == folder || entry.startsWith(folder + QLatin1Char('/'));
-               });
-    };
+    const QRegularExpression allowed(QStringLiteral(
+        "^/(\\.cache|(\\.config/Velmora7|\\.cache/mesa_shader_cache|\\.cache/qtshadercache-[^/]+)(/.*)?)$"));
     QStringList added;
     for (const QString &entry : entriesBelow(folder.path())) {
-        if (!marked.contains(entry) && !isAllowed(entry))
+        if (!marked.contains(entry) && !allowed.match(entry).hasMatch())
             added << entry;
     }
     return added;
