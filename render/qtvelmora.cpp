@@ -101,6 +101,10 @@ void QtVelmora::initializeGL()
     setupProjection();
     loadScene();
     cost.initialize();
+    // Framebuffer objects of OpenGL 2 may come without the stretching blit:
+    // every pixel is drawn there.
+    if (!QOpenGLFramebufferObject::hasOpenGLFramebufferBlit())
+        scale = RenderScale(1);
     connect(this, &QOpenGLWidget::frameSwapped, this, [this] {
         cost.finished();
         if (framesLog().isDebugEnabled() && !shownOnce) {
