@@ -30,10 +30,12 @@ for mode in "${!names[@]}"; do
     for start in "caches off" "first" "second"; do
         caches=()
         [ "$start" != "caches off" ] || caches=(MESA_SHADER_CACHE_DISABLE=true QT_DISABLE_SHADER_DISK_CACHE=1)
+        # The last run's log would answer at once.
+        rm -f "$work/log"
         began=$(milliseconds)
         env "${caches[@]}" XDG_CACHE_HOME="$work/cache" "$work/Velmora7" /s 2>"$work/log" &
         saver=$!
-        until grep -q "first frame shown" "$work/log"; do
+        until grep -q "first frame shown" "$work/log" 2>/dev/null; do
             kill -0 "$saver" 2>/dev/null || { echo "firststart.sh: the saver ended before its first frame" >&2; exit 1; }
             sleep 0.01
         done
