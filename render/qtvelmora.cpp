@@ -168,8 +168,11 @@ void QtVelmora::drawScene(const QSize &pixels)
 // stretched over the widget, smoothed.
 void QtVelmora::drawScaled(const QSize &frame)
 {
+    // With the widget's own attachments, a software renderer draws the
+    // scene with the shader it already compiled for the widget, instead of
+    // compiling it again for a framebuffer of another kind.
     if (!target || target->size() != frame)
-        replace(target, new QOpenGLFramebufferObject(frame));
+        replace(target, new QOpenGLFramebufferObject(frame, QOpenGLFramebufferObject::CombinedDepthStencil));
     target->bind();
     drawScene(frame);
     const QSize window = pixelSize();
