@@ -20,7 +20,4 @@ void applyApplicationSettings()
     // that queue up while a slow frame is drawn, and the count would then
     // depend on how fast the scene renders.
     QCoreApplication::setAttribute(Qt::AA_CompressHighFrequencyEvents, false);
-    // Qt would keep its own compiled shaders in the user's cache folder; a
-    // screensaver leaves the home as it found it.
-    QCoreApplication::setAttribute(Qt::AA_DisableShaderDiskCache);
 }

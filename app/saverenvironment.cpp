@@ -42,8 +42,4 @@ void prepareSaverEnvironment()
     // needs none.
     if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
         qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
-    // Mesa would keep the compiled shaders in the user's cache folder, as Qt
-    // would its own (see applyApplicationSettings).
-    if (!qEnvironmentVariableIsSet("MESA_SHADER_CACHE_DISABLE"))
-        qputenv("MESA_SHADER_CACHE_DISABLE", "true");
 }

@@ -215,6 +215,10 @@ void printStatistics(QTextStream &out)
 
 int main(int argc, char **argv)
 {
+    // The widget draws every pixel, as the bare path does, unless asked
+    // otherwise.
+    if (!qEnvironmentVariableIsSet("VELMORA_RENDER_SCALE"))
+        qputenv("VELMORA_RENDER_SCALE", "1");
     QApplication application(argc, argv);
     QTextStream out(stdout);
     const bool comparing = application.arguments().contains(QStringLiteral("--compare"));

@@ -1,5 +1,6 @@
 #include "render/qtvelmora.h"
 
+#include "platform/displaypower.h"
 #include "render/qvgeometryrectangle.h"
 #include "render/sceneclock.h"
 #include "render/scenepipeline.h"
@@ -7,8 +8,17 @@
 #include "render/scenesize.h"
 
 #include <QElapsedTimer>
+#include <QLoggingCategory>
+#include <QOpenGLExtraFunctions>
+#include <QOpenGLFramebufferObject>
 #include <QOpenGLShaderProgram>
 #include <QOpenGLTexture>
+#include <QWindow>
+
+// The scale each window settles on, and when the first frame is shown, for
+// benchmarks and tuning.
+Q_LOGGING_CATEGORY(renderScaleLog, "velmora.scale", QtWarningMsg)
+Q_LOGGING_CATEGORY(framesLog, "velmora.frames", QtWarningMsg)
 
 namespace {
 
@@ -38,6 +48,13 @@ QtVelmora::QtVelmora(QWidget *parent)
     , geometry(nullptr)
     , program(nullptr)
     , texture(nullptr)
+    , target(nullptr)
+    , scale(RenderScale::fromEnvironment())
+    , cost([this](double milliseconds) { frameMeasured(milliseconds); })
+    , everyPixel(false)
+    , shownOnce(false)
+    , displayWatch(0)
+    , displayOff(false)
 {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     replace(clock, new QElapsedTimer);
@@ -47,7 +64,10 @@ QtVelmora::QtVelmora(QWidget *parent)
 QtVelmora::~QtVelmora()
 {
     // The GL objects go while their own context is current.
+    displaypower::unwatch(displayWatch);
     makeCurrent();
+    cost.release();
+    release(target);
     release(texture);
     release(program);
     release(geometry);
@@ -80,8 +100,23 @@ void QtVelmora::initializeGL()
     geometry->initialize();
     setupProjection();
     loadScene();
+    cost.initialize();
+    // Framebuffer objects of OpenGL 2 may come without the stretching blit:
+    // every pixel is drawn there.
+    if (!QOpenGLFramebufferObject::hasOpenGLFramebufferBlit())
+        scale = RenderScale(1);
+    connect(this, &QOpenGLWidget::frameSwapped, this, [this] {
+        cost.finished();
+        if (framesLog().isDebugEnabled() && !shownOnce) {
+            shownOnce = true;
+            qCDebug(framesLog, "first frame shown");
+        }
+    });
     clock->start();
     startTimer(25);
+    // The dialog's preview goes with the dialog's window.
+    if (isWindow())
+        displayWatch = displaypower::watch(winId());
 }
 
 // The framebuffer has the device pixels of a scaled screen; the scene is
@@ -104,20 +139,110 @@ void QtVelmora::resizeGL(int, int)
 
 void QtVelmora::paintGL()
 {
+    const QSize window = pixelSize();
+    const QSize frame = everyPixel ? window : scale.pixels(window);
+    cost.begin();
+    // At every pixel the scene goes straight into the widget: the very
+    // frame it always drew.
+    if (frame == window)
+        drawScene(window);
+    else
+        drawScaled(frame);
+    cost.end();
+}
+
+void QtVelmora::drawScene(const QSize &pixels)
+{
     // The widget resets the viewport before each frame, truncating a
     // fractional device size: set it again as the scene computes it.
-    setupProjection();
+    ScenePipeline::setupProjection(pixels);
     // A scene that failed to build has no uniforms to set; asking an unlinked
     // program for them only floods the console with warnings.
     if (program->isLinked())
-        setUniforms();
+        setUniforms(pixels);
     texture->bind(0);
-    ScenePipeline::drawRectangle(geometry, pixelSize());
+    ScenePipeline::drawRectangle(geometry, pixels);
 }
 
-void QtVelmora::setUniforms()
+// The scene sees the smaller frame as its whole screen, and the frame is
+// stretched over the widget, smoothed.
+void QtVelmora::drawScaled(const QSize &frame)
 {
-    ScenePipeline::setUniforms(program, pixelSize(), SceneClock(choice.mode()).at(clock->elapsed()));
+    // With the widget's own attachments, a software renderer draws the
+    // scene with the shader it already compiled for the widget, instead of
+    // compiling it again for a framebuffer of another kind.
+    if (!target || target->size() != frame)
+        replace(target, new QOpenGLFramebufferObject(frame, QOpenGLFramebufferObject::CombinedDepthStencil));
+    target->bind();
+    drawScene(frame);
+    const QSize window = pixelSize();
+    QOpenGLExtraFunctions *functions = context()->extraFunctions();
+    functions->glBindFramebuffer(GL_READ_FRAMEBUFFER, target->handle());
+    functions->glBindFramebuffer(GL_DRAW_FRAMEBUFFER, defaultFramebufferObject());
+    functions->glBlitFramebuffer(0, 0, frame.width(), frame.height(), 0, 0, window.width(), window.height(),
+                                 GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    functions->glBindFramebuffer(GL_FRAMEBUFFER, defaultFramebufferObject());
+}
+
+void QtVelmora::setUniforms(const QSize &pixels)
+{
+    ScenePipeline::setUniforms(program, pixels, SceneClock(choice.mode()).at(clock->elapsed()));
+}
+
+void QtVelmora::frameMeasured(double milliseconds)
+{
+    // A frame drawn at every pixel for a copy says nothing of the scale's.
+    if (everyPixel)
+        return;
+    const double before = scale.scale();
+    scale.measured(milliseconds);
+    if (scale.scale() != before)
+        qCDebug(renderScaleLog, "scale %.3f: %dx%d of %dx%d, frames cost %.1f ms", scale.scale(),
+                scale.pixels(pixelSize()).width(), scale.pixels(pixelSize()).height(), pixelSize().width(),
+                pixelSize().height(), milliseconds);
+}
+
+double QtVelmora::renderScale() const
+{
+    return scale.scale();
+}
+
+QImage QtVelmora::fullFrame()
+{
+    everyPixel = true;
+    const QImage frame = grabFramebuffer();
+    everyPixel = false;
+    return frame;
+}
+
+// Minimised, hidden with its dialog or on a display that is off, a window
+// would draw for nobody. Its clock runs on meanwhile.
+bool QtVelmora::isSeen() const
+{
+    const QWindow *shown = window()->windowHandle();
+    return !displayOff && isVisible() && shown && shown->isExposed();
+}
+
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+bool QtVelmora::nativeEvent(const QByteArray &eventType, void *message, qintptr *result)
+#else
+bool QtVelmora::nativeEvent(const QByteArray &eventType, void *message, long *result)
+#endif
+{
+    if (eventType == "windows_generic_MSG") {
+        switch (displaypower::stateIn(message)) {
+        case displaypower::State::Off:
+            displayOff = true;
+            break;
+        case displaypower::State::On:
+        case displaypower::State::Dimmed:
+            displayOff = false;
+            break;
+        case displaypower::State::Unknown:
+            break;
+        }
+    }
+    return QOpenGLWidget::nativeEvent(eventType, message, result);
 }
 
 void QtVelmora::loadScene()
@@ -136,7 +261,8 @@ void QtVelmora::loadScene()
 void QtVelmora::timerEvent(QTimerEvent *event)
 {
     QOpenGLWidget::timerEvent(event);
-    update();
+    if (isSeen() && scale.draws())
+        update();
 }
 
 QSize QtVelmora::minimumSizeHint() const

@@ -1,5 +1,6 @@
 #include "render/scenetable.h"
 #include "support/files/datafiles.h"
+#include "support/files/files.h"
 #include "support/frames/frames.h"
 #include "support/frames/landmarks.h"
 #include "support/frames/oldopengl.h"
@@ -54,6 +55,8 @@ private slots:
     void drawsTheChosenSceneInsideTheHost();
     void ignoresInputAndEndsWhenTheHostGoes();
     void endsWithoutAHostWindow();
+    void endsWithAHostFarLargerThanTheScreen();
+    void aSmallPreviewKeepsEveryPixel();
     void isWhiteWithoutAUsableOpenGLAndEndsWithItsHost();
     void fillsAnXHostsWindowInDevicePixelsAsItGrows_data();
     void fillsAnXHostsWindowInDevicePixelsAsItGrows();
@@ -115,6 +118,52 @@ void TestPreviewEndToEnd::ignoresInputAndEndsWhenTheHostGoes()
     sinceDestroyed.start();
     QVERIFY(saver.endsCleanly(5000));
     qInfo("The preview ended %lld ms after its host window was destroyed.", sinceDestroyed.elapsed());
+}
+
+// Only the desktop's share of the host is drawn, so a huge host costs what
+// a full screen does, and its death is seen as soon as a small host's.
+void TestPreviewEndToEnd::endsWithAHostFarLargerThanTheScreen()
+{
+    VirtualDisplay display;
+    QVERIFY(display.isRunning());
+    const QSize huge(10000, 10000);
+    PreviewHost host(display.environment(), huge);
+    UserProcess saver;
+    saver.start(display, {QStringLiteral("/p"), host.window()});
+    QVERIFY(pollUntil([&] { return fills(host, QSize(800, 600)); }, 20000));
+    // Well into drawing.
+    QTest::qWait(3000);
+    const QByteArray status = readFile(QStringLiteral("/proc/%1/status").arg(saver.process().processId()));
+    QVERIFY(host.destroyWindow());
+    QElapsedTimer sinceDestroyed;
+    sinceDestroyed.start();
+    QVERIFY(saver.endsCleanly(5000));
+    const QString peak = QRegularExpression(QStringLiteral("VmHWM:\\s*(\\d+ kB)")).match(QString::fromLatin1(status)).captured(1);
+    qInfo("In a %dx%d host the preview ended %lld ms after the host was destroyed; peak memory %s.", huge.width(),
+          huge.height(), sinceDestroyed.elapsed(), qPrintable(peak));
+}
+
+// A preview this small costs the card little, even in software: its scale
+// never leaves 1, which the program logs when it does.
+void TestPreviewEndToEnd::aSmallPreviewKeepsEveryPixel()
+{
+    VirtualDisplay display;
+    QVERIFY(display.isRunning());
+    const QSize small(160, 90);
+    PreviewHost host(display.environment(), small);
+    UserProcess saver;
+    QProcessEnvironment environment;
+    environment.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("velmora.scale.debug=true"));
+    saver.setEnvironment(environment);
+    saver.process().setProcessChannelMode(QProcess::SeparateChannels);
+    saver.start(display, {QStringLiteral("/p"), host.window()});
+    QVERIFY(pollUntil([&] { return fills(host, small); }, 20000));
+    QVERIFY(!waitForPicture(host).isNull());
+    QTest::qWait(5000);
+    QVERIFY(host.destroyWindow());
+    QVERIFY(saver.endsCleanly(5000));
+    const QByteArray log = saver.process().readAllStandardError();
+    QVERIFY2(!log.contains("velmora.scale"), log.constData());
 }
 
 // A handle that names no window ends the run instead of hanging it; which

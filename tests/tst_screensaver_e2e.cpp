@@ -2,6 +2,7 @@
 #include "support/files/datafiles.h"
 #include "support/files/files.h"
 #include "support/frames/frames.h"
+#include "support/frames/looks.h"
 #include "support/frames/oldopengl.h"
 #include "support/x/polling.h"
 #include "support/frames/testscenes.h"
@@ -68,6 +69,8 @@ class TestScreensaverEndToEnd : public QObject
 private slots:
     void everySceneCoversEveryScreen_data();
     void everySceneCoversEveryScreen();
+    void copiesEveryPixelWhateverTheScale_data();
+    void copiesEveryPixelWhateverTheScale();
     void endingInputEndsItAndLeavesTheFolderAsItWas_data();
     void endingInputEndsItAndLeavesTheFolderAsItWas();
     void elevenMovesOverEachOfTwoWindowsDoNotEndIt();
@@ -110,6 +113,43 @@ void TestScreensaverEndToEnd::everySceneCoversEveryScreen()
     QVERIFY(saver.endsCleanly(5000));
     QVERIFY(!isRunningFrom(saver.folder()));
     QVERIFY(!QFile::exists(logFile(saver.folder())));
+}
+
+// The screen shows frames drawn smaller and stretched when the scale is
+// below 1, their detail smoothed away; S copies one drawn at every pixel.
+void TestScreensaverEndToEnd::copiesEveryPixelWhateverTheScale_data()
+{
+    QTest::addColumn<QString>("scale");
+    QTest::addColumn<bool>("smoothedOnScreen");
+    QTest::newRow("1") << "1" << false;
+    QTest::newRow("0.25") << "0.25" << true;
+    QTest::newRow("0.125") << "0.125" << true;
+}
+
+void TestScreensaverEndToEnd::copiesEveryPixelWhateverTheScale()
+{
+    QFETCH(QString, scale);
+    QFETCH(bool, smoothedOnScreen);
+    const QSize screen(640, 360);
+    VirtualDisplay display({screen});
+    QVERIFY(display.isRunning());
+    UserProcess saver;
+    QProcessEnvironment environment;
+    environment.insert(QStringLiteral("VELMORA_RENDER_SCALE"), scale);
+    saver.setEnvironment(environment);
+    startSaver(saver, display, 1);
+    const QImage shown = display.grabUntil([](const QImage &frame) { return distinctColours(frame) > 50; });
+    const QImage copied = saver.copiedFrame(display);
+    QCOMPARE(copied.size(), screen);
+    const auto detail = [](const QImage &frame) {
+        const Look look = lookOf(frame);
+        return look.skyDetail + look.waterDetail;
+    };
+    const double sharper = detail(copied) / detail(shown);
+    qInfo("At scale %s the copy has %.2f times the detail on screen", qPrintable(scale), sharper);
+    QVERIFY2(smoothedOnScreen ? sharper > 1.5 : qAbs(sharper - 1) < 0.25, qPrintable(QString::number(sharper)));
+    display.xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
+    QVERIFY(saver.endsCleanly(5000));
 }
 
 void TestScreensaverEndToEnd::endingInputEndsItAndLeavesTheFolderAsItWas_data()

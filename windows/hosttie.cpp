@@ -1,6 +1,7 @@
 #include "windows/hosttie.h"
 
 #include <QCoreApplication>
+#include <QScreen>
 #include <QThread>
 #include <QWidget>
 
@@ -29,11 +30,16 @@ HostTie::HostTie(QWidget *window, hostwindow::Handle host, Size size)
 }
 
 // The host's client size is in device pixels, the window's in logical ones
-// of its own screen.
+// of its own screen. Beyond the desktop nobody sees a pixel: a host larger
+// than that gets the scene over the desktop's size from its origin, and the
+// memory and frame time stay those of a full screen.
 QSize HostTie::hostSize() const
 {
     const hostwindow::ClientSize client = hostwindow::clientSize(host);
-    return client.valid ? QSize(client.width, client.height) / window->devicePixelRatioF() : QSize();
+    if (!client.valid)
+        return QSize();
+    const QSize size = QSize(client.width, client.height) / window->devicePixelRatioF();
+    return window->screen() ? size.boundedTo(window->screen()->virtualSize()) : size;
 }
 
 void HostTie::shown()

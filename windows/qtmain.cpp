@@ -5,7 +5,7 @@
 
 QtMain::QtMain(QWidget *parent)
     : QtVelmora(parent)
-    , input(this, [this] { return grabFramebuffer(); })
+    , input(this, [this] { return fullFrame(); })
 {
 }
 

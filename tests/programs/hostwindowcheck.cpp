@@ -1,7 +1,9 @@
 // Runs the Win32 host window functions on real windows: a preview pane inside
 // a dialog, as the screensaver control panel has it, a top-level window that
 // moves into the pane as the preview does, and one that the dialog comes to
-// own as the settings do.
+// own as the settings do. Then the display's power messages as a window
+// receives them, sent in this process since Wine never sends them.
+#include "platform/displaypower.h"
 #include "platform/hostwindow.h"
 
 #include <windows.h>
@@ -58,6 +60,48 @@ void pumpMessages()
     }
 }
 
+// What the window's procedure made of the last message it received.
+displaypower::State received = displaypower::State::Unknown;
+
+LRESULT CALLBACK powerWindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    const MSG msg{window, message, wParam, lParam, 0, POINT{0, 0}};
+    received = displaypower::stateIn(&msg);
+    return DefWindowProcW(window, message, wParam, lParam);
+}
+
+// The state told by a power setting message carrying `value`.
+displaypower::State sentState(HWND window, const GUID &setting, DWORD value, UINT message = WM_POWERBROADCAST)
+{
+    POWERBROADCAST_SETTING broadcast{setting, sizeof value, {0}};
+    CopyMemory(broadcast.Data, &value, sizeof value);
+    received = displaypower::State::Unknown;
+    SendMessageW(window, message, PBT_POWERSETTINGCHANGE, reinterpret_cast<LPARAM>(&broadcast));
+    return received;
+}
+
+void checkDisplayPower()
+{
+    WNDCLASSW windowClass{};
+    windowClass.lpfnWndProc = powerWindowProcedure;
+    windowClass.hInstance = GetModuleHandleW(nullptr);
+    windowClass.lpszClassName = L"VelmoraPowerCheck";
+    RegisterClassW(&windowClass);
+    const HWND window = CreateWindowExW(0, L"VelmoraPowerCheck", L"", WS_OVERLAPPEDWINDOW, 0, 0, 100, 100, nullptr,
+                                        nullptr, GetModuleHandleW(nullptr), nullptr);
+    const std::uintptr_t watch = displaypower::watch(handleOf(window));
+    std::printf("      the display's registration is %#llx\n", static_cast<unsigned long long>(watch));
+    check(sentState(window, GUID_CONSOLE_DISPLAY_STATE, 0) == displaypower::State::Off, "stateIn reads the display off");
+    check(sentState(window, GUID_CONSOLE_DISPLAY_STATE, 1) == displaypower::State::On, "stateIn reads the display on");
+    check(sentState(window, GUID_CONSOLE_DISPLAY_STATE, 2) == displaypower::State::Dimmed,
+          "stateIn reads the display dimmed");
+    check(sentState(window, GUID_ACDC_POWER_SOURCE, 0) == displaypower::State::Unknown
+              && sentState(window, GUID_CONSOLE_DISPLAY_STATE, 0, WM_USER) == displaypower::State::Unknown,
+          "stateIn passes other settings and other messages");
+    displaypower::unwatch(watch);
+    DestroyWindow(window);
+}
+
 } // namespace
 
 int main()
@@ -106,6 +150,7 @@ int main()
     check(!hostwindow::isWindow(handleOf(preview)), "the preview went with the pane");
     check(!hostwindow::clientSize(handleOf(pane)).valid, "clientSize of a destroyed pane is not valid");
 
+    checkDisplayPower();
     std::printf("%s\n", failures == 0 ? "All host window checks passed" : "Host window checks failed");
     return failures == 0 ? 0 : 1;
 }

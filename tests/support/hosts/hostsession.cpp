@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include <csignal>
 #include <pwd.h>
@@ -131,12 +132,15 @@ void HostSession::markHome()
     marked = entriesBelow(folder.path());
 }
 
+// The program's own folder, and the shader caches of Mesa and of Qt (one a
+// processor architecture) in the user's cache folder.
 QStringList HostSession::addedToHome() const
 {
+    const QRegularExpression allowed(QStringLiteral(
+        "^/(\\.cache|(\\.config/Velmora7|\\.cache/mesa_shader_cache|\\.cache/qtshadercache-[^/]+)(/.*)?)$"));
     QStringList added;
-    const QString own = QStringLiteral("/.config/Velmora7");
     for (const QString &entry : entriesBelow(folder.path())) {
-        if (!marked.contains(entry) && entry != own && !entry.startsWith(own + QLatin1Char('/')))
+        if (!marked.contains(entry) && !allowed.match(entry).hasMatch())
             added << entry;
     }
     return added;

@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# What a user sees of each scene, full screen on screens of three sizes,
+# with the render scale free and pinned at 1: frames shown a second,
+# processor time of the whole process a second (in cores) and the scale
+# the window settled on. Each run is measured after its first 5 s.
+# Frames are counted by Mesa's own heads-up display, dumped to a file and
+# never drawn; the scale is what the program logs when it changes.
+# Usage: bench/scalebench.sh [seconds] [build-folder]
+#        (defaults: 10, build; Xvfb must exist)
+set -euo pipefail
+seconds=${1:-10}
+build=$(cd "${2:-build}" && pwd)
+source "$(dirname "$0")/../tools/scripts/display.sh"
+work=$(mktemp -d)
+trap 'kill "${saver:-}" 2>/dev/null && wait "$saver" 2>/dev/null; stop_virtual_display; rm -rf "$work"' EXIT
+export LIBGL_ALWAYS_SOFTWARE=1
+# An empty configuration folder leaves the program the file beside its copy.
+export XDG_CONFIG_HOME="$work/config" XDG_CACHE_HOME="$work/cache" XDG_RUNTIME_DIR="$work/runtime"
+mkdir -p "$work/runtime"
+chmod 700 "$work/runtime"
+cp "$build/Velmora7" "$work/Velmora7"
+
+ticks=$(getconf CLK_TCK)
+# utime and stime, after the command's name, which may hold spaces.
+cpu_ticks() { sed 's/.*) //' "/proc/$saver/stat" | awk '{ print $12 + $13 }'; }
+frames() { awk '{ sum += $1 } END { printf "%.0f", sum }' "$work/hud/fps" 2>/dev/null || echo 0; }
+
+echo "Load before: $(uptime)"
+echo "| Scene | Screen | Scale | Frames/s | Cores | Scale chosen |"
+echo "|---|---|---|---:|---:|---:|"
+mapfile -t names < <(QT_QPA_PLATFORM=offscreen "$build/tools/velmora-frame" --list)
+for size in 1280x720 1920x1080 3840x2160; do
+    start_virtual_display -screen 0 "${size}x24"
+    for mode in "${!names[@]}"; do
+        for pinned in auto 1; do
+            rm -rf "$work/hud" && mkdir "$work/hud"
+            printf '[General]\nMode=%d\n' "$mode" > "$work/Velmora.ini"
+            VELMORA_RENDER_SCALE=$pinned QT_LOGGING_RULES=velmora.scale.debug=true \
+                GALLIUM_HUD=fps GALLIUM_HUD_VISIBLE=false GALLIUM_HUD_PERIOD=1 GALLIUM_HUD_DUMP_DIR="$work/hud" \
+                "$work/Velmora7" /s 2>"$work/log" &
+            saver=$!
+            sleep 5
+            first_ticks=$(cpu_ticks)
+            first_frames=$(frames)
+            sleep "$seconds"
+            last_ticks=$(cpu_ticks)
+            last_frames=$(frames)
+            kill "$saver" && wait "$saver" || true
+            saver=
+            chosen=$(sed -n 's/.*scale \([0-9.]*\):.*/\1/p' "$work/log" | tail -n 1)
+            [ "$pinned" = auto ] || chosen=$pinned
+            awk -v scene="${names[$mode]}" -v size="$size" -v pinned="$pinned" -v s="$seconds" \
+                -v f=$((last_frames - first_frames)) -v t=$((last_ticks - first_ticks)) -v hz="$ticks" \
+                -v chosen="${chosen:-1}" \
+                'BEGIN { printf "| %s | %s | %s | %.1f | %.2f | %s |\n", scene, size, pinned, f / s, t / hz / s, chosen }'
+        done
+    done
+    stop_virtual_display
+done
+echo "Load after: $(uptime)"
