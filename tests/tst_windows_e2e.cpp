@@ -13,6 +13,7 @@
 #include "support/wine/winehost.h"
 #include "support/wine/wineprocess.h"
 #include "support/wine/wineuser.h"
+#include "support/wine/winetestmain.h"
 #include "support/wine/winewindow.h"
 
 #include <QtTest>
@@ -597,25 +598,9 @@ void TestWindows::zipHoldsTheProgramAndItsDocs()
                  qPrintable(name + QStringLiteral(" missing from:\n") + names));
 }
 
-// Skipped only without Wine. The private X server comes first, so the
-// test's own screen grabs read Wine's windows.
 int main(int argc, char **argv)
 {
-    if (WineUser::loader().isEmpty()) {
-        std::printf("SKIPPED: Wine is not installed (package wine64)\n");
-        return 77;
-    }
-    VirtualDisplay virtualDisplay({screenSize});
-    if (!virtualDisplay.isRunning()) {
-        std::printf("FAILED: the virtual X server did not start\n");
-        return 1;
-    }
-    display = &virtualDisplay;
-    qputenv("DISPLAY", virtualDisplay.name().toLocal8Bit());
-    qputenv("LIBGL_ALWAYS_SOFTWARE", "1");
-    QGuiApplication application(argc, argv);
-    TestWindows test;
-    return QTest::qExec(&test, argc, argv);
+    return wineTestMain<TestWindows>(argc, argv, screenSize, display);
 }
 
 #include "tst_windows_e2e.moc"
