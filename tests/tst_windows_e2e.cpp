@@ -8,6 +8,7 @@
 #include "support/x/polling.h"
 #include "support/wine/portableexecutable.h"
 #include "support/files/programs.h"
+#include "support/files/testcertificate.h"
 #include "support/frames/testscenes.h"
 #include "support/x/virtualdisplay.h"
 #include "support/wine/winehost.h"
@@ -554,29 +555,20 @@ void TestWindows::signedProgramVerifiesAndRuns()
 {
     const Installation installed(programs::windowsProgram());
     QVERIFY(installed.isReady());
-    const QString certificate = user.path(QStringLiteral("certificate.pem"));
-    const QString key = user.path(QStringLiteral("key.pem"));
-    int made = -1;
-    user.runUnix(QStringLiteral("openssl"),
-                 {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"), QStringLiteral("rsa:2048"),
-                  QStringLiteral("-nodes"), QStringLiteral("-days"), QStringLiteral("1"), QStringLiteral("-subj"),
-                  QStringLiteral("/CN=Velmora7 test"), QStringLiteral("-keyout"), key, QStringLiteral("-out"), certificate},
-                 &made);
-    QCOMPARE(made, 0);
+    const TestCertificate certificate(user.path(QString()));
+    QVERIFY(certificate.isReady());
     int signedCode = -1;
     const QByteArray signing = user.runUnix(QStringLiteral("cmake"),
                                             {QStringLiteral("-DPROGRAM=") + installed.program(),
-                                             QStringLiteral("-DCERTIFICATE=") + certificate, QStringLiteral("-DKEY=") + key,
+                                             QStringLiteral("-DCERTIFICATE=") + certificate.certificate(),
+                                             QStringLiteral("-DKEY=") + certificate.key(),
                                              QStringLiteral("-P"), sourcePath(QStringLiteral("cmake/signprogram.cmake"))},
                                             &signedCode);
     QVERIFY2(signedCode == 0, signing.constData());
-    int verified = -1;
-    const QByteArray verifying = user.runUnix(QStringLiteral("osslsigncode"),
-                                              {QStringLiteral("verify"), QStringLiteral("-CAfile"), certificate,
-                                               QStringLiteral("-in"), installed.program()},
-                                              &verified);
+    QByteArray verifying;
+    const bool verified = certificate.verifies(installed.program(), &verifying);
     qInfo().noquote() << verifying.trimmed();
-    QVERIFY2(verified == 0, verifying.constData());
+    QVERIFY2(verified, verifying.constData());
 
     WineProcess saver(user, installed.program(), {QStringLiteral("/s")});
     QVERIFY2(showsAPicture(display->grabUntil(showsAPicture)), qPrintable(saver.status()));

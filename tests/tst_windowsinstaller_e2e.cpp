@@ -1,6 +1,7 @@
 #include "support/files/datafiles.h"
 #include "support/files/files.h"
 #include "support/files/programs.h"
+#include "support/files/testcertificate.h"
 #include "support/frames/landmarks.h"
 #include "support/wine/prefixsnapshot.h"
 #include "support/wine/wineprocess.h"
@@ -334,8 +335,9 @@ void TestWindowsInstaller::uninstallRemovesWhatTheInstallAdded()
     QCOMPARE(storedMode(usersOwn), 0);
 }
 
-// The newer package is this one at a higher version, built by the build's
-// own step, around a program a byte longer to tell it by.
+// The newer package is this one at a higher version, built and signed by
+// the build's own step with a certificate of the test's making, around a
+// program a byte longer to tell it by.
 void TestWindowsInstaller::newerVersionReplacesTheOlder()
 {
     const auto user = freshWindows();
@@ -343,15 +345,20 @@ void TestWindowsInstaller::newerVersionReplacesTheOlder()
     const QString newerProgram = user->path(QStringLiteral("newer/Velmora7.scr"));
     QVERIFY(QDir().mkpath(QFileInfo(newerProgram).absolutePath()));
     QVERIFY(writeFile(newerProgram, readFile(programs::windowsProgram()) + QByteArray(1, '\0')));
+    const TestCertificate certificate(user->path(QString()));
+    QVERIFY(certificate.isReady());
     const QString newer = user->path(QStringLiteral("Velmora7-99.0.0-win64.msi"));
     int built = -1;
     const QByteArray building = user->runUnix(
         QStringLiteral("cmake"),
         {QStringLiteral("-DSOURCE=") + sourcePath(QString()), QStringLiteral("-DVERSION=99.0.0"),
          QStringLiteral("-DPROGRAM=") + newerProgram, QStringLiteral("-DDOCS=") + sourcePath(QStringLiteral("docs")),
-         QStringLiteral("-DOUTPUT=") + newer, QStringLiteral("-P"), sourcePath(QStringLiteral("cmake/windowsinstaller.cmake"))},
+         QStringLiteral("-DOUTPUT=") + newer, QStringLiteral("-DCERTIFICATE=") + certificate.certificate(), QStringLiteral("-DKEY=") + certificate.key(),
+         QStringLiteral("-P"), sourcePath(QStringLiteral("cmake/windowsinstaller.cmake"))},
         &built, 300000);
     QVERIFY2(built == 0, building.constData());
+    QByteArray verifying;
+    QVERIFY2(certificate.verifies(newer, &verifying), verifying.constData());
 
     QCOMPARE(install(*user, programs::windowsInstaller()), 0);
     QCOMPARE(install(*user, newer), 0);
