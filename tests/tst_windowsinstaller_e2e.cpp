@@ -252,6 +252,16 @@ void TestWindowsInstaller::quietInstallServesEveryUser()
     QCOMPARE(readFile(user->path(QStringLiteral("prefix/drive_c/") + icon.mid(3).replace(QLatin1Char('\\'), QLatin1Char('/')))),
              readFile(sourcePath(QStringLiteral("resources/velmora.ico"))));
 
+    // The same version again, even with a scene, changes no file. (Wine's
+    // msiexec notes the package's folder among its sources once more, in
+    // its own books.)
+    const PrefixSnapshot installed(*user);
+    QCOMPARE(install(*user, programs::windowsInstaller(), {QStringLiteral("SCENE=Dawn")}), 0);
+    const PrefixSnapshot again(*user);
+    QCOMPARE(files(again.addedSince(installed)), QStringList());
+    QCOMPARE(files(installed.addedSince(again)), QStringList());
+    QVERIFY(!QFile::exists(settingsFile(systemFolder(*user))));
+
     const QString problem = fullScreenProblem(*user, DefaultMode);
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
     {
@@ -263,15 +273,6 @@ void TestWindowsInstaller::quietInstallServesEveryUser()
         display->xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
         QVERIFY2(settings.endsCleanly(20000), qPrintable(settings.status()));
     }
-
-    // The same version again changes no file. (Wine's msiexec notes the
-    // package's folder among its sources once more, in its own books.)
-    const PrefixSnapshot installed(*user);
-    QCOMPARE(install(*user, programs::windowsInstaller(), {QStringLiteral("SCENE=Dawn")}), 0);
-    const PrefixSnapshot again(*user);
-    QCOMPARE(files(again.addedSince(installed)), QStringList());
-    QCOMPARE(files(installed.addedSince(again)), QStringList());
-    QVERIFY(!QFile::exists(settingsFile(systemFolder(*user))));
 }
 
 void TestWindowsInstaller::sceneIsEveryonesWhenGiven_data()
