@@ -46,14 +46,14 @@ QString documentsFolder(const WineUser &user)
     return user.path(QStringLiteral("prefix/drive_c/Program Files/Velmora7/docs"));
 }
 
-// msiexec as an administrator runs it from a script, its log beside the
-// prefix for a look when a case fails.
+// msiexec as an administrator runs it from a script. The latest log stays
+// beside the test for a look when a case fails.
 int msiexec(const WineUser &user, const QString &action, const QString &package, const QStringList &properties = {})
 {
     int exitCode = -1;
     user.run(QStringLiteral("msiexec"),
              QStringList{action, WineUser::windowsPath(package), QStringLiteral("/qn"), QStringLiteral("/l*v"),
-                         WineUser::windowsPath(user.path(QStringLiteral("msiexec.log")))}
+                         WineUser::windowsPath(testFolder() + QStringLiteral("/msiexec.log"))}
                  + properties,
              &exitCode, 300000);
     return exitCode;
