@@ -60,11 +60,13 @@ if(NOT listed EQUAL 0 OR NOT built EQUAL 0)
     message(FATAL_ERROR "wixl could not build ${OUTPUT}")
 endif()
 
-# The condition each scene's file is installed on; on removal every one
-# holds, or a file installed with SCENE would stay behind.
+# The condition each scene's file is installed on: a first install given
+# its scene, never a second install of the same version, which changes
+# nothing; on removal every one holds, or a file installed with SCENE would
+# stay behind.
 foreach(scene IN LISTS scenes)
     execute_process(COMMAND ${msibuild} package.msi -q
-                        "UPDATE `Component` SET `Condition` = 'SCENE ~= \"${scene}\" OR REMOVE ~= \"ALL\"' WHERE `Component` = '${scene}ForEveryone'"
+                        "UPDATE `Component` SET `Condition` = '(NOT Installed AND SCENE ~= \"${scene}\") OR REMOVE ~= \"ALL\"' WHERE `Component` = '${scene}ForEveryone'"
                     WORKING_DIRECTORY ${work} RESULT_VARIABLE updated)
     if(NOT updated EQUAL 0)
         message(FATAL_ERROR "msibuild could not set the condition of ${scene}ForEveryone")

@@ -201,8 +201,9 @@ void TestWindowsInstaller::tablesNameWhatGoesWhere_data()
     // condition, key path.
     QTest::newRow("the program, 64-bit, in the system folder")
         << "Component" << "^Program\\t\\{[0-9A-F-]{36}\\}\\tSystem64Folder\\t256\\t\\tProgram$";
-    QTest::newRow("Dawn's file only with SCENE=Dawn")
-        << "Component" << "^DawnForEveryone\\t\\{[0-9A-F-]{36}\\}\\tSystem64Folder\\t256\\tSCENE ~= \"Dawn\" OR REMOVE ~= \"ALL\"\\tDawnForEveryone$";
+    QTest::newRow("Dawn's file only with SCENE=Dawn, the first time")
+        << "Component"
+        << "^DawnForEveryone\\t\\{[0-9A-F-]{36}\\}\\tSystem64Folder\\t256\\t\\(NOT Installed AND SCENE ~= \"Dawn\"\\) OR REMOVE ~= \"ALL\"\\tDawnForEveryone$";
     QTest::newRow("the program's file") << "File" << "^Program\\tProgram\\tVelmora7.scr\\t\\d+\\t";
     QTest::newRow("the scene's file") << "File" << "^DawnForEveryone\\tDawnForEveryone\\tVelmora.ini\\t";
     QTest::newRow("Program Files\\Velmora7") << "Directory" << "^VelmoraFolder\\tProgramFiles64Folder\\tVelmora7$";
@@ -258,8 +259,8 @@ void TestWindowsInstaller::quietInstallServesEveryUser()
     const PrefixSnapshot installed(*user);
     QCOMPARE(install(*user, programs::windowsInstaller(), {QStringLiteral("SCENE=Dawn")}), 0);
     const PrefixSnapshot again(*user);
-    QCOMPARE(files(again.addedSince(installed)), QStringList());
-    QCOMPARE(files(installed.addedSince(again)), QStringList());
+    const QStringList changed = files(again.addedSince(installed)) + files(installed.addedSince(again));
+    QVERIFY2(changed.isEmpty(), qPrintable(changed.join(QLatin1Char('\n'))));
     QVERIFY(!QFile::exists(settingsFile(systemFolder(*user))));
 
     const QString problem = fullScreenProblem(*user, DefaultMode);
