@@ -8,11 +8,13 @@
 #include "support/x/polling.h"
 #include "support/wine/portableexecutable.h"
 #include "support/files/programs.h"
+#include "support/files/testcertificate.h"
 #include "support/frames/testscenes.h"
 #include "support/x/virtualdisplay.h"
 #include "support/wine/winehost.h"
 #include "support/wine/wineprocess.h"
 #include "support/wine/wineuser.h"
+#include "support/wine/winetestmain.h"
 #include "support/wine/winewindow.h"
 
 #include <QtTest>
@@ -565,29 +567,20 @@ void TestWindows::signedProgramVerifiesAndRuns()
 {
     const Installation installed(programs::windowsProgram());
     QVERIFY(installed.isReady());
-    const QString certificate = user.path(QStringLiteral("certificate.pem"));
-    const QString key = user.path(QStringLiteral("key.pem"));
-    int made = -1;
-    user.runUnix(QStringLiteral("openssl"),
-                 {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"), QStringLiteral("rsa:2048"),
-                  QStringLiteral("-nodes"), QStringLiteral("-days"), QStringLiteral("1"), QStringLiteral("-subj"),
-                  QStringLiteral("/CN=Velmora7 test"), QStringLiteral("-keyout"), key, QStringLiteral("-out"), certificate},
-                 &made);
-    QCOMPARE(made, 0);
+    const TestCertificate certificate(user.path(QString()));
+    QVERIFY(certificate.isReady());
     int signedCode = -1;
     const QByteArray signing = user.runUnix(QStringLiteral("cmake"),
                                             {QStringLiteral("-DPROGRAM=") + installed.program(),
-                                             QStringLiteral("-DCERTIFICATE=") + certificate, QStringLiteral("-DKEY=") + key,
+                                             QStringLiteral("-DCERTIFICATE=") + certificate.certificate(),
+                                             QStringLiteral("-DKEY=") + certificate.key(),
                                              QStringLiteral("-P"), sourcePath(QStringLiteral("cmake/signprogram.cmake"))},
                                             &signedCode);
     QVERIFY2(signedCode == 0, signing.constData());
-    int verified = -1;
-    const QByteArray verifying = user.runUnix(QStringLiteral("osslsigncode"),
-                                              {QStringLiteral("verify"), QStringLiteral("-CAfile"), certificate,
-                                               QStringLiteral("-in"), installed.program()},
-                                              &verified);
+    QByteArray verifying;
+    const bool verified = certificate.verifies(installed.program(), &verifying);
     qInfo().noquote() << verifying.trimmed();
-    QVERIFY2(verified == 0, verifying.constData());
+    QVERIFY2(verified, verifying.constData());
 
     WineProcess saver(user, installed.program(), {QStringLiteral("/s")});
     QVERIFY2(showsAPicture(display->grabUntil(showsAPicture)), qPrintable(saver.status()));
@@ -609,25 +602,9 @@ void TestWindows::zipHoldsTheProgramAndItsDocs()
                  qPrintable(name + QStringLiteral(" missing from:\n") + names));
 }
 
-// Skipped only without Wine. The private X server comes first, so the
-// test's own screen grabs read Wine's windows.
 int main(int argc, char **argv)
 {
-    if (WineUser::loader().isEmpty()) {
-        std::printf("SKIPPED: Wine is not installed (package wine64)\n");
-        return 77;
-    }
-    VirtualDisplay virtualDisplay({screenSize});
-    if (!virtualDisplay.isRunning()) {
-        std::printf("FAILED: the virtual X server did not start\n");
-        return 1;
-    }
-    display = &virtualDisplay;
-    qputenv("DISPLAY", virtualDisplay.name().toLocal8Bit());
-    qputenv("LIBGL_ALWAYS_SOFTWARE", "1");
-    QGuiApplication application(argc, argv);
-    TestWindows test;
-    return QTest::qExec(&test, argc, argv);
+    return wineTestMain<TestWindows>(argc, argv, screenSize, display);
 }
 
 #include "tst_windows_e2e.moc"

@@ -12,9 +12,10 @@ DISPLAY_PACKAGES=(xvfb xauth xdotool xclip x11-utils x11-xserver-utils fonts-not
 FUZZ_PACKAGES=(clang libclang-rt-dev)
 # The Windows program: MinGW-w64 with the posix thread model, the tools to
 # fetch and unpack Debian's Qt source, Wine to run the result and pefile to
-# read its file.
+# read its file; wixl to build its MSI and msitools to read that back.
 WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
-                  dpkg-dev perl python3 python3-pefile qttranslations5-l10n wine64 osslsigncode openssl)
+                  dpkg-dev perl python3 python3-pefile qttranslations5-l10n wine64 osslsigncode openssl
+                  wixl msitools)
 # The Debian package and its checks: shlibdeps, lintian, and the real hosts
 # to run the hack in: XScreenSaver (with its GL visual finder), MATE's
 # screensaver (set with gsettings, kept by dconf) and xsecurelock, each on a

@@ -131,5 +131,5 @@ build_windows_program() {
     # The signing certificate and key (VELMORA_SIGN_CERTIFICATE,
     # VELMORA_SIGN_KEY) come from the environment too.
     configure_and_build windows
-    build_preset windows package
+    build_preset windows package msi
 }

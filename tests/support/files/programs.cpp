@@ -42,6 +42,11 @@ QString windowsPackage()
     return QStringLiteral(VELMORA_WINDOWS_PACKAGE);
 }
 
+QString windowsInstaller()
+{
+    return QStringLiteral(VELMORA_WINDOWS_INSTALLER);
+}
+
 QString winTool()
 {
     return QStringLiteral(VELMORA_WINTOOL_PROGRAM);

@@ -18,6 +18,7 @@ QString settingsProbe(); // velmora-settingsprobe, the settings steps alone
 // The Windows side, run under Wine.
 QString windowsProgram();  // Velmora7.scr, from the windows preset's build
 QString windowsPackage();  // Velmora7-<version>-win64.zip beside it
+QString windowsInstaller(); // Velmora7-<version>-win64.msi beside it
 QString winTool();         // velmora-wintool.exe: a host window, the clipboard
 QString hostWindowCheck(); // velmora-hostwindowcheck.exe
 

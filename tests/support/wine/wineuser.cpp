@@ -162,12 +162,16 @@ bool WineUser::copyPrefix(const WineUser &from) const
 {
     QProcess copy;
     copy.start(QStringLiteral("cp"), {QStringLiteral("-a"), from.path(QStringLiteral("prefix")), path(QStringLiteral("prefix"))});
-    QProcess own;
     const bool copied = copy.waitForFinished(120000) && copy.exitCode() == 0;
-    own.start(QStringLiteral("chown"), {QStringLiteral("-R"), unixUser + QStringLiteral(":nogroup"), path(QStringLiteral("prefix")),
-                                        path(QStringLiteral("home")), path(QStringLiteral("tmp"))});
-    if (!copied || !own.waitForFinished(120000) || own.exitCode() != 0)
+    if (!copied)
         return false;
+    if (!unixUser.isEmpty()) {
+        QProcess own;
+        own.start(QStringLiteral("chown"), {QStringLiteral("-R"), unixUser + QStringLiteral(":nogroup"), path(QStringLiteral("prefix")),
+                                            path(QStringLiteral("home")), path(QStringLiteral("tmp"))});
+        if (!own.waitForFinished(120000) || own.exitCode() != 0)
+            return false;
+    }
     // Without /run/user/<uid> Debian's Wine names the server's folder in the
     // prefix on its first start, and of two programs starting together there
     // one loses that race and fails: one starts alone first.

@@ -42,7 +42,8 @@ public:
     // The prefix's dots per inch, as Windows' display settings set them.
     bool setDotsPerInch(int dotsPerInch) const;
     // A copy of another user's prefix, made this user's own: Wine takes
-    // only a prefix that its user owns.
+    // only a prefix that its user owns. For the test's own user, a fresh
+    // Windows in seconds rather than a new prefix's minute.
     bool copyPrefix(const WineUser &from) const;
 
     void waitForServer() const;

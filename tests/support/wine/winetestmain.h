@@ -1,0 +1,37 @@
+#ifndef WINETESTMAIN_H
+#define WINETESTMAIN_H
+
+#include "support/wine/wineuser.h"
+#include "support/x/virtualdisplay.h"
+
+#include <QGuiApplication>
+#include <QSize>
+#include <QTest>
+
+#include <cstdio>
+
+// The main of a test of Windows programs under Wine: skipped (status 77)
+// only without Wine. The private X server of one screen comes first, so the
+// test's own screen grabs read Wine's windows; `display` names it while the
+// test runs.
+template <typename Test>
+int wineTestMain(int argc, char **argv, const QSize &screenSize, VirtualDisplay *&display)
+{
+    if (WineUser::loader().isEmpty()) {
+        std::printf("SKIPPED: Wine is not installed (package wine64)\n");
+        return 77;
+    }
+    VirtualDisplay virtualDisplay({screenSize});
+    if (!virtualDisplay.isRunning()) {
+        std::printf("FAILED: the virtual X server did not start\n");
+        return 1;
+    }
+    display = &virtualDisplay;
+    qputenv("DISPLAY", virtualDisplay.name().toLocal8Bit());
+    qputenv("LIBGL_ALWAYS_SOFTWARE", "1");
+    QGuiApplication application(argc, argv);
+    Test test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#endif // WINETESTMAIN_H
