@@ -21,6 +21,8 @@ WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils
 # session bus of its own, with the package laid over /usr by mount.
 XSCREENSAVER_PACKAGES=(dpkg-dev lintian xscreensaver xscreensaver-gl mate-screensaver xsecurelock
                        dbus-daemon dbus-x11 libglib2.0-bin dconf-gsettings-backend dconf-service mount)
+# Another Debian release's root, and the namespace its mounts live in.
+DEBIAN_ROOT_PACKAGES=(debootstrap git util-linux mount)
 
 ensure_packages() {
     local missing=()
