@@ -15,10 +15,17 @@ debian_root_folder() {
     echo "$VELMORA_CACHE/debian-$1"
 }
 
-# in_namespace COMMAND...: the command in a fresh mount and PID namespace,
-# ended with the caller.
+# in_namespace COMMAND...: the command in a fresh mount and PID namespace.
+# unshare ignores the signals that end a run, so the caller ends it itself:
+# killed, unshare kills the namespace's first process, and with it go every
+# other process and every mount inside.
 in_namespace() {
-    unshare --mount --pid --fork --kill-child --propagation private -- "$@"
+    unshare --mount --pid --fork --kill-child --propagation private -- "$@" &
+    local namespace=$! status=0
+    trap "kill -KILL $namespace 2>/dev/null; exit 143" INT TERM HUP
+    wait "$namespace" || status=$?
+    trap - INT TERM HUP
+    return "$status"
 }
 
 # Fails when anything is mounted at or below the folder, as seen from here.
