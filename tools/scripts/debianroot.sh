@@ -28,10 +28,15 @@ in_namespace() {
     return "$status"
 }
 
+# Whether a finished root of the release is in the cache.
+debian_root_kept() {
+    [ -f "$(debian_root_folder "$1").complete" ]
+}
+
 # Fails when anything is mounted at or below the folder, as seen from here.
 nothing_mounted_in() {
     local mounted
-    mounted=$(findmnt -rn -o TARGET | awk -v root="$1" 'index($0, root) == 1')
+    mounted=$(findmnt -rn -o TARGET | awk -v root="$1" '$0 == root || index($0, root "/") == 1')
     [ -z "$mounted" ] && return 0
     echo "Still mounted inside $1: $mounted" >&2
     return 1
@@ -41,8 +46,8 @@ nothing_mounted_in() {
 # one is made afresh.
 ensure_debian_root() {
     local release=$1 root
+    debian_root_kept "$release" && return 0
     root=$(debian_root_folder "$release")
-    [ -f "$root.complete" ] && return 0
     local entries mirror
     entries=$(release_entries "$release")
     mirror=$(awk -v release="$release" '{ sub(/^deb (\[[^]]*\] )?/, "") } $2 == release { print $1; exit }' \
