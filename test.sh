@@ -1,10 +1,14 @@
 #!/usr/bin/env bash
 # Builds and runs the tests under a virtual X server with Mesa's software
-# OpenGL. ./test.sh [quick|full] [ctest arguments...]
-#   quick  the Qt 5 tree alone: its unit and end-to-end tests.
-#   full   (the default, what CI runs) everything: the Qt 5 tree with the
-#          Windows program under Wine, the packages and fuzzing, the Qt 6
-#          tree, the unit tests again with the sanitizers, and the fuzzers.
+# OpenGL. ./test.sh [quick|native|full|debian13] [ctest arguments...]
+#   quick     the Qt 5 tree alone: its unit and end-to-end tests.
+#   native    all that runs without the Windows program: the Qt 5 tree with
+#             the Debian package in its hosts, and the Qt 6 tree.
+#   full      (the default, what CI runs) everything: the Qt 5 tree with the
+#             Windows program under Wine, the packages and fuzzing, the Qt 6
+#             tree, the unit tests again with the sanitizers, and the fuzzers.
+#   debian13  the native tier in a Debian 13 root made and kept in the cache
+#             (as root).
 # Further arguments reach every ctest run, as in ./test.sh quick -R settings.
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -14,32 +18,45 @@ source tools/scripts/build.sh
 
 tier=full
 case "${1:-}" in
-    quick | full) tier=$1; shift ;;
+    quick | native | full | debian13) tier=$1; shift ;;
 esac
 
-if [ "$tier" = quick ]; then
-    ensure_packages "${BUILD_PACKAGES[@]}" "${DISPLAY_PACKAGES[@]}"
-else
-    source tools/scripts/windowsqt.sh
-    ensure_packages "${BUILD_PACKAGES[@]}" "${QT6_PACKAGES[@]}" "${DISPLAY_PACKAGES[@]}" \
-        "${FUZZ_PACKAGES[@]}" "${WINDOWS_PACKAGES[@]}" "${XSCREENSAVER_PACKAGES[@]}" util-linux
-fi
+case "$tier" in
+    debian13)
+        source tools/scripts/debianroot.sh
+        ensure_packages "${DEBIAN_ROOT_PACKAGES[@]}"
+        run_in_debian_root trixie ./test.sh native "$@"
+        exit 0 ;;
+    quick) ensure_packages "${BUILD_PACKAGES[@]}" "${DISPLAY_PACKAGES[@]}" ;;
+    native)
+        ensure_packages "${BUILD_PACKAGES[@]}" "${QT6_PACKAGES[@]}" "${DISPLAY_PACKAGES[@]}" \
+            "${XSCREENSAVER_PACKAGES[@]}" util-linux ;;
+    full)
+        source tools/scripts/windowsqt.sh
+        ensure_packages "${BUILD_PACKAGES[@]}" "${QT6_PACKAGES[@]}" "${DISPLAY_PACKAGES[@]}" \
+            "${FUZZ_PACKAGES[@]}" "${WINDOWS_PACKAGES[@]}" "${XSCREENSAVER_PACKAGES[@]}" util-linux ;;
+esac
 configure_and_build release
-[ "$tier" = quick ] || build_windows_program
+[ "$tier" != full ] || build_windows_program
 
 start_virtual_display
 trap stop_virtual_display EXIT
 export LIBGL_ALWAYS_SOFTWARE=1
 export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}"
 
-# The tiers are the test presets of CMakePresets.json: quick on the release
-# tree; full as one preset for each tree, named after it.
-if [ "$tier" = quick ]; then
-    ctest --preset quick "$@"
-    exit 0
-fi
-ctest --preset release "$@"
-for tree in qt6 sanitize fuzz; do
-    configure_and_build "$tree"
-    ctest --preset "$tree" "$@"
-done
+# The tiers are the test presets of CMakePresets.json: quick and native on
+# the release tree; full as one preset for each tree, named after it.
+case "$tier" in
+    quick)
+        ctest --preset quick "$@" ;;
+    native)
+        ctest --preset native "$@"
+        configure_and_build qt6
+        ctest --preset qt6 "$@" ;;
+    full)
+        ctest --preset release "$@"
+        for tree in qt6 sanitize fuzz; do
+            configure_and_build "$tree"
+            ctest --preset "$tree" "$@"
+        done ;;
+esac

@@ -157,9 +157,15 @@ void QtVelmora::drawScene(const QSize &pixels)
     // fractional device size: set it again as the scene computes it.
     ScenePipeline::setupProjection(pixels);
     // A scene that failed to build has no uniforms to set; asking an unlinked
-    // program for them only floods the console with warnings.
-    if (program->isLinked())
+    // program for them only floods the console with warnings. The program is
+    // bound for every frame: Qt may draw with the widget's context between
+    // frames (Qt 6.8 does) and leave another program bound.
+    if (program->isLinked()) {
+        program->bind();
         setUniforms(pixels);
+    } else {
+        program->release();
+    }
     texture->bind(0);
     ScenePipeline::drawRectangle(geometry, pixels);
 }

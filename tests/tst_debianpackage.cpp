@@ -75,6 +75,8 @@ private slots:
     void holdsTheProgramTheHackAndWhatDebianAsks();
     void controlFields_data();
     void controlFields();
+    void dependsOnThePackagesOfItsLibraries_data();
+    void dependsOnThePackagesOfItsLibraries();
     void lintianFindsNoErrorsOrWarnings();
     void xscreensaverOffersEveryScene();
     void mateTakesTheHackAsATheme();
@@ -122,10 +124,6 @@ void TestDebianPackage::controlFields_data()
     QTest::newRow("Architecture") << "Architecture" << "^amd64$";
     QTest::newRow("Recommends") << "Recommends" << "^xscreensaver$";
     QTest::newRow("Suggests") << "Suggests" << "^mate-screensaver, xsecurelock$";
-    // From the program's own libraries, by dpkg-shlibdeps.
-    QTest::newRow("Depends on Qt") << "Depends" << "(^|, )libqt5widgets5 \\(>= [^)]+\\)";
-    QTest::newRow("Depends on the C library") << "Depends" << "(^|, )libc6 \\(>= [^)]+\\)";
-    QTest::newRow("Depends on xcb") << "Depends" << "(^|, )libxcb1";
     QTest::newRow("Maintainer") << "Maintainer" << "^[^<]+ <[^@>]+@[^>]+>$";
     QTest::newRow("Section") << "Section" << "^x11$";
 }
@@ -137,6 +135,36 @@ void TestDebianPackage::controlFields()
     const QString value = QString::fromUtf8(
         run(QStringLiteral("dpkg-deb"), {QStringLiteral("--field"), programs::debianPackage(), field}).trimmed());
     QVERIFY2(QRegularExpression(pattern).match(value).hasMatch(), qPrintable(value));
+}
+
+// From the program's own libraries, by dpkg-shlibdeps: the names of the
+// packages that hold them on the release it is built on, which differ
+// between releases (libqt5widgets5, libqt5widgets5t64).
+void TestDebianPackage::dependsOnThePackagesOfItsLibraries_data()
+{
+    QTest::addColumn<QString>("library");
+    QTest::addColumn<bool>("versioned");
+    QTest::newRow("Qt") << "libQt5Widgets.so.5" << true;
+    QTest::newRow("the C library") << "libc.so.6" << true;
+    QTest::newRow("xcb") << "libxcb.so.1" << false;
+}
+
+void TestDebianPackage::dependsOnThePackagesOfItsLibraries()
+{
+    QFETCH(QString, library);
+    QFETCH(bool, versioned);
+    // dpkg names the package `name:architecture: path`, diversions apart.
+    const QString owners = QString::fromUtf8(
+        run(QStringLiteral("dpkg-query"), {QStringLiteral("--search"), QStringLiteral("*/x86_64-linux-gnu/") + library}));
+    const QRegularExpressionMatch owner =
+        QRegularExpression(QStringLiteral("^([a-z0-9.+-]+):amd64: "), QRegularExpression::MultilineOption).match(owners);
+    QVERIFY2(owner.hasMatch(), qPrintable(owners));
+    const QString depends = QString::fromUtf8(
+        run(QStringLiteral("dpkg-deb"), {QStringLiteral("--field"), programs::debianPackage(), QStringLiteral("Depends")}).trimmed());
+    const QString pattern = QStringLiteral("(^|, )%1%2(,|$)")
+                                .arg(QRegularExpression::escape(owner.captured(1)),
+                                     versioned ? QStringLiteral(" \\(>= [^)]+\\)") : QStringLiteral("( \\([^)]+\\))?"));
+    QVERIFY2(QRegularExpression(pattern).match(depends).hasMatch(), qPrintable(depends + QLatin1String(" / ") + pattern));
 }
 
 // Its notes go to the test's output for the reader.

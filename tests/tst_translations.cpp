@@ -253,8 +253,11 @@ void TestTranslations::showsTheDialogsInTheLanguage()
     QCOMPARE(QCoreApplication::translate("QWidgetTextControl", "Copy &Link Location"), copyLink);
 
     // Day and month names of the language's locale, in its own order (the
-    // month by number where the language writes dates so).
-    QCOMPARE(buildLabelText(built, thirtyDaysLater), buildLine);
+    // month by number where the language writes dates so). Newer locale
+    // data keeps a space unbroken where older data had a plain one.
+    QString builtLine = buildLabelText(built, thirtyDaysLater);
+    builtLine.replace(QChar(0x202F), QLatin1Char(' ')).replace(QChar::Nbsp, QLatin1Char(' '));
+    QCOMPARE(builtLine, buildLine);
     const QString shownBuildLine = buildLabelText(buildDate(), QDate::currentDate());
     QVERIFY2(labelShowing(settings, shownBuildLine), qPrintable(shownBuildLine));
     QVERIFY2(shownBuildLine.contains(QLocale(uiLanguage).dayName(buildDate().dayOfWeek())), qPrintable(shownBuildLine));

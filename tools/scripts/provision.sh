@@ -1,10 +1,18 @@
 # Provisioning: installs the Debian packages a step needs, when any is missing.
 # Sourced by run.sh, test.sh and build-windows.sh.
 
+# The names that differ between Debian releases, picked by the release this
+# runs on: Qt 6.4's OpenGL module has a package of its own, Qt 6.8's is in
+# qt6-base-dev.
+case "$(. /etc/os-release && echo "${VERSION_CODENAME:-}")" in
+    bookworm) QT6_OPENGL_PACKAGES=(libqt6opengl6-dev) ;;
+    *) QT6_OPENGL_PACKAGES=() ;;
+esac
+
 BUILD_PACKAGES=(build-essential cmake ninja-build pkg-config qtbase5-dev qtbase5-dev-tools
                 qttools5-dev qttools5-dev-tools qttranslations5-l10n
                 libgl-dev libxcb1-dev libgl1-mesa-dri)
-QT6_PACKAGES=(qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev qt6-tools-dev qt6-tools-dev-tools
+QT6_PACKAGES=(qt6-base-dev qt6-base-dev-tools "${QT6_OPENGL_PACKAGES[@]}" qt6-tools-dev qt6-tools-dev-tools
               qt6-l10n-tools qt6-translations-l10n libgl1-mesa-dev)
 # A CJK font, so Japanese and Chinese dialogs show their glyphs; libfaketime,
 # to run the saver for days in seconds.
@@ -22,6 +30,8 @@ WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils
 # session bus of its own, with the package laid over /usr by mount.
 XSCREENSAVER_PACKAGES=(dpkg-dev lintian xscreensaver xscreensaver-gl mate-screensaver xsecurelock
                        dbus-daemon dbus-x11 libglib2.0-bin dconf-gsettings-backend dconf-service mount)
+# Another Debian release's root, and the namespace its mounts live in.
+DEBIAN_ROOT_PACKAGES=(debootstrap git util-linux mount)
 
 ensure_packages() {
     local missing=()

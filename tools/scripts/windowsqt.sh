@@ -5,9 +5,10 @@
 # Sourced by build-windows.sh.
 
 source "$(dirname "${BASH_SOURCE[0]}")/aptsources.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/cache.sh"
 
 WINDOWS_QT_SOURCE_PACKAGE=qtbase-opensource-src
-WINDOWS_QT_CACHE="${XDG_CACHE_HOME:-$HOME/.cache}/velmora7"
+WINDOWS_QT_CACHE=$VELMORA_CACHE
 # Only what the program uses: core, gui, widgets, the Windows platform plugin
 # and styles. No tablet support: Debian's repack drops the header it needs.
 # The modules and widgets the program never touches are switched off, which
