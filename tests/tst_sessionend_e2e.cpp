@@ -159,7 +159,7 @@ void TestSessionEndEndToEnd::leavesNothingWithoutASessionBus()
 
     QVERIFY(!runsWithHome(home.path()));
     for (const QString &entry : entriesBelow(home.path()))
-        QVERIFY2(entry == QLatin1String("/.config") || entry.startsWith(QLatin1String("/.config/Velmora7")), qPrintable(entry));
+        QVERIFY2(isTheProgramsInHome(entry), qPrintable(entry));
 }
 
 QTEST_GUILESS_MAIN(TestSessionEndEndToEnd)

@@ -2,6 +2,7 @@
 
 #include <QDirIterator>
 #include <QFile>
+#include <QRegularExpression>
 
 QByteArray readFile(const QString &path)
 {
@@ -24,4 +25,12 @@ QStringList entriesBelow(const QString &folder)
         entries << it.next().mid(folder.size());
     entries.sort();
     return entries;
+}
+
+bool isTheProgramsInHome(const QString &entry)
+{
+    // Qt keeps a cache a processor architecture.
+    static const QRegularExpression allowed(QStringLiteral(
+        "^/(\\.config|\\.cache|(\\.config/Velmora7|\\.cache/mesa_shader_cache|\\.cache/qtshadercache-[^/]+)(/.*)?)$"));
+    return allowed.match(entry).hasMatch();
 }

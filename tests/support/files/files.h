@@ -15,4 +15,9 @@ bool writeFile(const QString &path, const QByteArray &bytes);
 // after the folder's ("/.config/x"), sorted.
 QStringList entriesBelow(const QString &folder);
 
+// Whether an entry below a home (as "/.config/Velmora7/Velmora.ini") is one
+// the program may write there: its own folder, and the shader caches of
+// Mesa and of Qt in the user's cache folder.
+bool isTheProgramsInHome(const QString &entry);
+
 #endif // FILES_H

@@ -47,6 +47,11 @@ Shares sharesOf(const QImage &frame)
     return shares;
 }
 
+// A frame drawn smaller and stretched, as on a graphics card that cannot
+// keep up, places the sun only to within half of its widest stretch (an
+// eighth of the window's pixels a side).
+constexpr double sunSlack = 5;
+
 // The camera rolls the picture about its centre by up to 5.7 degrees, a
 // tenth of a radian: whatever the moment, the sun keeps its distance from
 // the centre and strays sideways by at most a tenth of it.
@@ -57,8 +62,8 @@ QString sunProblem(const QImage &frame, const QImage &reference)
     qInfo("Sun centre: (%.1f, %.1f), in this build's frame (%.1f, %.1f)", sun.x(), sun.y(), expected.x(), expected.y());
     const QPointF centre(frame.width() / 2.0, frame.height() / 2.0);
     const double distance = QLineF(centre, sun).length();
-    if (expected.x() < 0 || sun.x() < 0 || qAbs(distance - QLineF(centre, expected).length()) > 2
-        || sun.y() >= centre.y() || qAbs(sun.x() - centre.x()) > 0.1 * distance + 2)
+    if (expected.x() < 0 || sun.x() < 0 || qAbs(distance - QLineF(centre, expected).length()) > sunSlack
+        || sun.y() >= centre.y() || qAbs(sun.x() - centre.x()) > 0.1 * distance + sunSlack)
         return QStringLiteral("the sun is at (%1, %2), not at (%3, %4)")
             .arg(sun.x()).arg(sun.y()).arg(expected.x()).arg(expected.y());
     return QString();
@@ -138,8 +143,8 @@ int likestScene(const QImage &picture)
 bool showsSunsetsSunCentred(const QImage &frame)
 {
     const QPointF sun = sunsetSunCentre(frame);
-    return qAbs(sun.x() - frame.width() / 2.0) <= 1.0
-           && qAbs(sun.y() - (frame.height() / 2.0 - 0.025 * frame.width())) <= 1.5;
+    return qAbs(sun.x() - frame.width() / 2.0) <= sunSlack
+           && qAbs(sun.y() - (frame.height() / 2.0 - 0.025 * frame.width())) <= sunSlack;
 }
 
 bool showsScene(const QImage &frame, int mode)

@@ -132,15 +132,11 @@ void HostSession::markHome()
     marked = entriesBelow(folder.path());
 }
 
-// The program's own folder, and the shader caches of Mesa and of Qt (one a
-// processor architecture) in the user's cache folder.
 QStringList HostSession::addedToHome() const
 {
-    const QRegularExpression allowed(QStringLiteral(
-        "^/(\\.cache|(\\.config/Velmora7|\\.cache/mesa_shader_cache|\\.cache/qtshadercache-[^/]+)(/.*)?)$"));
     QStringList added;
     for (const QString &entry : entriesBelow(folder.path())) {
-        if (!marked.contains(entry) && !allowed.match(entry).hasMatch())
+        if (!marked.contains(entry) && !isTheProgramsInHome(entry))
             added << entry;
     }
     return added;
