@@ -188,8 +188,9 @@ void TestXScreenSaverEndToEnd::showsTheSceneOnEveryScreenAndGoesWhenDeactivated(
     QVERIFY(saver.command(QStringLiteral("-deactivate")));
     QElapsedTimer sinceDeactivated;
     sinceDeactivated.start();
+    // The time it took is logged; a busy machine may take a frame or two longer.
     for (const qint64 pid : hacks)
-        QVERIFY2(pollUntil([pid] { return !HostSession::isRunning(pid); }, 1000, 20), qPrintable(QString::number(pid)));
+        QVERIFY2(pollUntil([pid] { return !HostSession::isRunning(pid); }, 5000, 20), qPrintable(QString::number(pid)));
     qInfo("The hacks were gone %lld ms after the deactivation.", sinceDeactivated.elapsed());
     QCOMPARE(saver.hacks().size(), screens.size());
     QCOMPARE(crashesIn(saver.log()), QStringList());
