@@ -29,8 +29,9 @@ QStringList entriesBelow(const QString &folder)
 
 bool isTheProgramsInHome(const QString &entry)
 {
-    // Qt keeps a cache a processor architecture.
+    // Mesa 25 keeps its cache in one database folder; Qt keeps one a
+    // processor architecture.
     static const QRegularExpression allowed(QStringLiteral(
-        "^/(\\.config|\\.cache|(\\.config/Velmora7|\\.cache/mesa_shader_cache|\\.cache/qtshadercache-[^/]+)(/.*)?)$"));
+        "^/(\\.config|\\.cache|(\\.config/Velmora7|\\.cache/mesa_shader_cache(_db)?|\\.cache/qtshadercache-[^/]+)(/.*)?)$"));
     return allowed.match(entry).hasMatch();
 }
