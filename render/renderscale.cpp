@@ -7,9 +7,11 @@
 
 namespace {
 
-// The first frame compiles the shaders on many drivers: not what a frame
-// costs, unless it costs far too much anyway.
+// The first frame compiles the shaders on many drivers and sets up the
+// toolkit's own drawing, which a software renderer takes 50 to 80 ms for:
+// not what a frame costs, unless it costs far more than that anyway.
 constexpr int warmUpFrames = 1;
+constexpr double warmUpBeyond = 10;
 // A decision takes in this many frames, or fewer where they are slow, so
 // the scale settles within seconds either way.
 constexpr int framesPerDecision = 8;
@@ -65,7 +67,7 @@ void RenderScale::measured(double milliseconds)
     // scale must come down: the next frames would take as long.
     if (warmUp > 0) {
         --warmUp;
-        if (milliseconds <= jumpBeyond * budgetMs)
+        if (milliseconds <= warmUpBeyond * budgetMs)
             return;
     }
     costSum += milliseconds;

@@ -147,11 +147,6 @@ void TestPreviewEndToEnd::endsWithAHostFarLargerThanTheScreen()
 // never leaves 1, which the program logs when it does.
 void TestPreviewEndToEnd::aSmallPreviewKeepsEveryPixel()
 {
-#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
-    // Open: Qt 6 composes the widget at a cost of its own (81 ms a frame
-    // measured here for 160x90), which the scale follows down.
-    QSKIP("Qt 6's composition cost moves a small preview's scale");
-#endif
     VirtualDisplay display;
     QVERIFY(display.isRunning());
     const QSize small(160, 90);

@@ -3,22 +3,24 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
 constexpr double tickMs = 25;
 
 // A card on which a frame costs `fullMs` at every pixel, and less with the
-// pixels left out, ticked for `seconds` as the renderer's timer does: a
+// pixels left out, the first frame `setupMs` more, ticked for `seconds` as the renderer's timer does: a
 // slow frame holds the next tick back.
 struct Run
 {
     double settledAtMs = 0; // the last change of scale, after the first frame
     double drawnShare = 0;  // of the ticks in the last second
     double busyShare = 0;   // of the card's time in the last second
+    double lowest = 1;      // the smallest scale it ever took
 };
 
-Run run(RenderScale &scale, double fullMs, double seconds = 20)
+Run run(RenderScale &scale, double fullMs, double seconds = 20, double setupMs = 0)
 {
     Run result;
     int ticks = 0;
@@ -29,11 +31,12 @@ Run run(RenderScale &scale, double fullMs, double seconds = 20)
     while (now < seconds * 1000) {
         const double before = scale.scale();
         const bool draws = scale.draws();
-        const double frameMs = fullMs * scale.scale() * scale.scale();
+        const double frameMs = fullMs * scale.scale() * scale.scale() + std::exchange(setupMs, 0);
         if (draws)
             scale.measured(frameMs);
         if (scale.scale() != before)
             result.settledAtMs = now - fullMs;
+        result.lowest = std::min(result.lowest, scale.scale());
         now += draws ? std::max(tickMs, frameMs) : tickMs;
         if (now > lastSecond) {
             ++ticks;
@@ -65,23 +68,30 @@ void TestRenderScale::followsTheCard_data()
     QTest::addColumn<double>("fullMs");
     QTest::addColumn<double>("lowest");
     QTest::addColumn<double>("highest");
-    QTest::newRow("keeps up: every pixel") << 4.0 << 1.0 << 1.0;
-    QTest::newRow("just keeps up") << 7.0 << 1.0 << 1.0;
-    QTest::newRow("twice the budget") << 25.0 << 0.5 << 0.95;
-    QTest::newRow("a hundred times") << 1250.0 << 0.125 << 0.125;
-    QTest::newRow("beyond the smallest frame") << 3000.0 << 0.125 << 0.125;
+    QTest::addColumn<double>("setupMs");
+    QTest::newRow("keeps up: every pixel") << 4.0 << 1.0 << 1.0 << 0.0;
+    QTest::newRow("just keeps up") << 7.0 << 1.0 << 1.0 << 0.0;
+    // A software renderer's first frame sets up its drawing.
+    QTest::newRow("keeps up after a slow first frame") << 7.0 << 1.0 << 1.0 << 80.0;
+    QTest::newRow("twice the budget") << 25.0 << 0.5 << 0.95 << 0.0;
+    QTest::newRow("a hundred times") << 1250.0 << 0.125 << 0.125 << 0.0;
+    QTest::newRow("a hundred times, a slow first frame") << 1250.0 << 0.125 << 0.125 << 80.0;
+    QTest::newRow("beyond the smallest frame") << 3000.0 << 0.125 << 0.125 << 0.0;
 }
 
 // Within a few seconds the scale settles where a frame fits in half the
-// period and the card rests at least half the time; it then holds.
+// period and the card rests at least half the time; it then holds. On its
+// way it never goes lower than where it settles.
 void TestRenderScale::followsTheCard()
 {
     QFETCH(double, fullMs);
     QFETCH(double, lowest);
     QFETCH(double, highest);
+    QFETCH(double, setupMs);
     RenderScale scale;
-    const Run result = run(scale, fullMs);
-    QVERIFY2(scale.scale() >= lowest && scale.scale() <= highest, qPrintable(QString::number(scale.scale())));
+    const Run result = run(scale, fullMs, 20, setupMs);
+    QVERIFY2(result.lowest >= lowest && scale.scale() <= highest,
+             qPrintable(QStringLiteral("%1, lowest %2").arg(scale.scale()).arg(result.lowest)));
     QVERIFY2(result.settledAtMs < 5000, qPrintable(QString::number(result.settledAtMs)));
     if (scale.scale() > RenderScale::smallest)
         QCOMPARE(result.drawnShare, 1.0);
