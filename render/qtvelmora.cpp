@@ -55,6 +55,7 @@ QtVelmora::QtVelmora(QWidget *parent)
     , shownOnce(false)
     , displayWatch(0)
     , displayOff(false)
+    , frameTimer(0)
 {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     replace(clock, new QElapsedTimer);
@@ -113,7 +114,8 @@ void QtVelmora::initializeGL()
         }
     });
     clock->start();
-    startTimer(25);
+    if (!displayOff)
+        frameTimer = startTimer(25);
     // The dialog's preview goes with the dialog's window.
     if (isWindow())
         displayWatch = displaypower::watch(winId());
@@ -238,17 +240,30 @@ bool QtVelmora::nativeEvent(const QByteArray &eventType, void *message, long *re
     if (eventType == "windows_generic_MSG") {
         switch (displaypower::stateIn(message)) {
         case displaypower::State::Off:
-            displayOff = true;
+            followDisplay(false);
             break;
         case displaypower::State::On:
         case displaypower::State::Dimmed:
-            displayOff = false;
+            followDisplay(true);
             break;
         case displaypower::State::Unknown:
             break;
         }
     }
     return QOpenGLWidget::nativeEvent(eventType, message, result);
+}
+
+// With the display off even the timer rests: its ticks alone would keep
+// the processor busy. Back on, the next tick draws.
+void QtVelmora::followDisplay(bool on)
+{
+    displayOff = !on;
+    if (!on && frameTimer) {
+        killTimer(frameTimer);
+        frameTimer = 0;
+    } else if (on && !frameTimer && isValid()) {
+        frameTimer = startTimer(25);
+    }
 }
 
 void QtVelmora::loadScene()

@@ -59,6 +59,7 @@ private:
     void drawScene(const QSize &pixels);
     void drawScaled(const QSize &frame);
     bool isSeen() const;
+    void followDisplay(bool on);
     void frameMeasured(double milliseconds);
 
     SceneChoice choice;
@@ -73,6 +74,7 @@ private:
     bool shownOnce;
     std::uintptr_t displayWatch;
     bool displayOff;
+    int frameTimer;
 };
 
 #endif // QTVELMORA_H

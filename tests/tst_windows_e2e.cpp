@@ -74,10 +74,15 @@ WineWindow waitForSettings(const WineUser &user)
 }
 
 // The scene list has the focus: Up goes from Sunset to Dawn.
-void chooseTheSceneBeforeAndLeave(const WineWindow &dialog)
+void chooseTheSceneBefore(const WineWindow &dialog)
 {
     moveTo(dialog.frame.center().x(), dialog.frame.center().y());
     xdotool({QStringLiteral("key"), QStringLiteral("Up")});
+}
+
+void chooseTheSceneBeforeAndLeave(const WineWindow &dialog)
+{
+    chooseTheSceneBefore(dialog);
     xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
 }
 
@@ -110,6 +115,7 @@ private slots:
     void settingsStoreTheChosenSceneBesideTheProgram_data();
     void settingsStoreTheChosenSceneBesideTheProgram();
     void settingsGoToTheUserFolderWhenTheProgramFolderIsReadOnly();
+    void settingsSurviveTheSessionsEnd();
     void settingsAreOwnedByTheWindowAfterC_data();
     void settingsAreOwnedByTheWindowAfterC();
 
@@ -117,6 +123,7 @@ private slots:
     void followsTheScreensScaling();
 
     void withoutAUsableOpenGLEveryModeStillServes();
+    void drawsNothingWhileTheDisplayIsOff();
 
     void signedProgramVerifiesAndRuns();
     void zipHoldsTheProgramAndItsDocs();
@@ -387,6 +394,25 @@ void TestWindows::settingsStoreTheChosenSceneBesideTheProgram()
     QCOMPARE(storedMode(installed.folder()), DefaultMode - 1);
 }
 
+// Log-off asks every window whether the session may end, then tells it
+// that it does; the process may be gone as soon as the second message has
+// been answered.
+void TestWindows::settingsSurviveTheSessionsEnd()
+{
+    const Installation installed(programs::windowsProgram());
+    QVERIFY(installed.isReady());
+    WineProcess settings(user, installed.program(), {QStringLiteral("/c")});
+    const WineWindow dialog = waitForSettings(user);
+    QVERIFY2(!dialog.handle.isEmpty(), qPrintable(settings.status()));
+    chooseTheSceneBefore(dialog);
+    display->waitForChanges(2, 30000); // the dialog's preview shows the choice
+
+    const QByteArray told = user.run(programs::winTool(), {QStringLiteral("endsession"), QStringLiteral("Settings")});
+    QCOMPARE(QByteArray(told).replace('\r', ""), QByteArray("query 1\nended\n"));
+    QCOMPARE(storedMode(installed.folder()), DefaultMode - 1);
+    QVERIFY2(settings.endsCleanly(20000), qPrintable(settings.status()));
+}
+
 void TestWindows::settingsGoToTheUserFolderWhenTheProgramFolderIsReadOnly()
 {
     if (geteuid() != 0)
@@ -563,6 +589,34 @@ void TestWindows::withoutAUsableOpenGLEveryModeStillServes()
 }
 
 // The build's own signing step with a certificate of the test's making.
+// Windows tells a window that asked when the display goes off, dims and
+// comes back; Wine never does, so velmora-displaypowercheck tells the
+// saver's window in its own process.
+void TestWindows::drawsNothingWhileTheDisplayIsOff()
+{
+    QVERIFY2(QFileInfo(programs::displayPowerCheck()).isFile(), "velmora-displaypowercheck.exe was not built");
+    WineProcess check(user, programs::displayPowerCheck(), {});
+    const QString drawing = check.readLine();
+    QVERIFY2(drawing.startsWith(QLatin1String("drawing ")), qPrintable(check.status()));
+
+    const QStringList off = check.readLine().split(QLatin1Char(' '));
+    QVERIFY2(off.size() == 4 && off[0] == QLatin1String("off"), qPrintable(check.status()));
+    const double coreShare = off[2].toDouble() / off[3].toDouble();
+    qInfo("With the display off: %s frames, %s ms of processor time in %s ms (%.2f %% of a core)", qPrintable(off[1]),
+          qPrintable(off[2]), qPrintable(off[3]), 100 * coreShare);
+    QCOMPARE(off[1], QStringLiteral("0"));
+    QVERIFY(coreShare < 0.01);
+
+    // The next tick draws: within a frame's time of the message.
+    for (const QString &state : {QStringLiteral("on"), QStringLiteral("dimmed")}) {
+        const QStringList back = check.readLine().split(QLatin1Char(' '));
+        QVERIFY2(back.size() == 2 && back[0] == state, qPrintable(check.status()));
+        qInfo("Display %s: the next frame after %s ms", qPrintable(state), qPrintable(back[1]));
+        QVERIFY(back[1].toInt() < 1000);
+    }
+    QVERIFY2(check.endsCleanly(20000), qPrintable(check.status()));
+}
+
 void TestWindows::signedProgramVerifiesAndRuns()
 {
     const Installation installed(programs::windowsProgram());

@@ -15,6 +15,11 @@
 //   window TITLE        Prints "HWND OWNER LEFT TOP WIDTH HEIGHT CLIENTWIDTH
 //                       CLIENTHEIGHT" for the visible top-level window of that
 //                       title (handles in decimal), or "none".
+//   endsession TITLE    Ends the session for the visible top-level window of
+//                       that title as log-off does: asks it with
+//                       WM_QUERYENDSESSION, prints "query ANSWER" (1: it may
+//                       end), then tells it with WM_ENDSESSION and prints
+//                       "ended"; prints "none" when there is no such window.
 //   clipboard FILE      Empties the clipboard and prints "ready", then waits
 //                       for a bitmap to be put there, writes it to FILE as a
 //                       binary PPM and prints its size; fails when none comes
@@ -101,19 +106,44 @@ unsigned long long handleNumber(HWND window)
     return static_cast<unsigned long long>(reinterpret_cast<uintptr_t>(window));
 }
 
-int tellWindow(const char *title)
+HWND visibleWindow(const char *title)
 {
     wchar_t wide[256];
     MultiByteToWideChar(CP_UTF8, 0, title, -1, wide, 256);
     const HWND window = FindWindowW(nullptr, wide);
+    return window && IsWindowVisible(window) ? window : nullptr;
+}
+
+int tellWindow(const char *title)
+{
+    const HWND window = visibleWindow(title);
     RECT frame;
     RECT client;
-    if (!window || !IsWindowVisible(window) || !GetWindowRect(window, &frame) || !GetClientRect(window, &client)) {
+    if (!window || !GetWindowRect(window, &frame) || !GetClientRect(window, &client)) {
         say("none\n");
         return 0;
     }
     say("%llu %llu %ld %ld %ld %ld %ld %ld\n", handleNumber(window), handleNumber(GetWindow(window, GW_OWNER)),
         frame.left, frame.top, frame.right - frame.left, frame.bottom - frame.top, client.right, client.bottom);
+    return 0;
+}
+
+// Log-off gives each window a few seconds to answer.
+int endSession(const char *title)
+{
+    const HWND window = visibleWindow(title);
+    if (!window) {
+        say("none\n");
+        return 0;
+    }
+    constexpr UINT timeoutMs = 20000;
+    DWORD_PTR answer = 0;
+    if (!SendMessageTimeoutW(window, WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF, SMTO_NORMAL, timeoutMs, &answer))
+        return fail("the window did not answer WM_QUERYENDSESSION");
+    say("query %llu\n", static_cast<unsigned long long>(answer));
+    if (!SendMessageTimeoutW(window, WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF, SMTO_NORMAL, timeoutMs, &answer))
+        return fail("the window did not answer WM_ENDSESSION");
+    say("ended\n");
     return 0;
 }
 
@@ -267,6 +297,9 @@ int main(int argc, char **argv)
         return saveClipboard(argv[2]);
     if (command == "window" && argc == 3)
         return tellWindow(argv[2]);
-    std::fprintf(stderr, "usage: velmora-wintool host WIDTH HEIGHT | clipboard FILE.ppm | window TITLE\n");
+    if (command == "endsession" && argc == 3)
+        return endSession(argv[2]);
+    std::fprintf(stderr,
+                 "usage: velmora-wintool host WIDTH HEIGHT | clipboard FILE.ppm | window TITLE | endsession TITLE\n");
     return 2;
 }

@@ -57,6 +57,11 @@ QString hostWindowCheck()
     return QStringLiteral(VELMORA_HOSTWINDOWCHECK_PROGRAM);
 }
 
+QString displayPowerCheck()
+{
+    return QStringLiteral(VELMORA_DISPLAYPOWERCHECK_PROGRAM);
+}
+
 QString version()
 {
     return QStringLiteral(VELMORA_VERSION);

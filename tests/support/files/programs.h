@@ -21,6 +21,7 @@ QString windowsPackage();  // Velmora7-<version>-win64.zip beside it
 QString windowsInstaller(); // Velmora7-<version>-win64.msi beside it
 QString winTool();         // velmora-wintool.exe: a host window, the clipboard
 QString hostWindowCheck(); // velmora-hostwindowcheck.exe
+QString displayPowerCheck(); // velmora-displaypowercheck.exe, from the Windows program's build
 
 // The version the build gives the program, from its project.
 QString version();
