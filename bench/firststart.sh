@@ -6,17 +6,9 @@
 # Usage: bench/firststart.sh [build-folder]   (Xvfb must exist)
 set -euo pipefail
 build=$(cd "${1:-build}" && pwd)
-source "$(dirname "$0")/../tools/scripts/display.sh"
-work=$(mktemp -d)
-trap 'kill "${saver:-}" 2>/dev/null && wait "$saver" 2>/dev/null; stop_virtual_display; rm -rf "$work"' EXIT
-export LIBGL_ALWAYS_SOFTWARE=1
-# An empty configuration folder leaves the program the file beside its copy.
-export XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime" QT_LOGGING_RULES=velmora.frames.debug=true
-mkdir -p "$work/runtime"
-chmod 700 "$work/runtime"
-cp "$build/Velmora7" "$work/Velmora7"
+source "$(dirname "$0")/../tools/scripts/benchsaver.sh"
+export QT_LOGGING_RULES=velmora.frames.debug=true
 
-milliseconds() { echo $(( $(date +%s%N) / 1000000 )); }
 status() { awk -v key="$1:" '$1 == key { printf "%.0f", $2 / 1024 }' "/proc/$saver/status"; }
 
 echo "Load before: $(uptime)"

@@ -10,20 +10,8 @@
 set -euo pipefail
 seconds=${1:-10}
 build=$(cd "${2:-build}" && pwd)
-source "$(dirname "$0")/../tools/scripts/display.sh"
-work=$(mktemp -d)
-trap 'kill "${saver:-}" 2>/dev/null && wait "$saver" 2>/dev/null; stop_virtual_display; rm -rf "$work"' EXIT
-export LIBGL_ALWAYS_SOFTWARE=1
-# An empty configuration folder leaves the program the file beside its copy.
-export XDG_CONFIG_HOME="$work/config" XDG_CACHE_HOME="$work/cache" XDG_RUNTIME_DIR="$work/runtime"
-mkdir -p "$work/runtime"
-chmod 700 "$work/runtime"
-cp "$build/Velmora7" "$work/Velmora7"
-
-ticks=$(getconf CLK_TCK)
-# utime and stime, after the command's name, which may hold spaces.
-cpu_ticks() { sed 's/.*) //' "/proc/$saver/stat" | awk '{ print $12 + $13 }'; }
-frames() { awk '{ sum += $1 } END { printf "%.0f", sum }' "$work/hud/fps" 2>/dev/null || echo 0; }
+source "$(dirname "$0")/../tools/scripts/benchsaver.sh"
+export XDG_CACHE_HOME="$work/cache"
 
 echo "Load before: $(uptime)"
 echo "| Scene | Screen | Scale | Frames/s | Cores | Scale chosen |"
@@ -35,8 +23,7 @@ for size in 1280x720 1920x1080 3840x2160; do
         for pinned in auto 1; do
             rm -rf "$work/hud" && mkdir "$work/hud"
             printf '[General]\nMode=%d\n' "$mode" > "$work/Velmora.ini"
-            VELMORA_RENDER_SCALE=$pinned QT_LOGGING_RULES=velmora.scale.debug=true \
-                GALLIUM_HUD=fps GALLIUM_HUD_VISIBLE=false GALLIUM_HUD_PERIOD=1 GALLIUM_HUD_DUMP_DIR="$work/hud" \
+            env "${hud[@]}" VELMORA_RENDER_SCALE=$pinned QT_LOGGING_RULES=velmora.scale.debug=true \
                 "$work/Velmora7" /s 2>"$work/log" &
             saver=$!
             sleep 5

@@ -10,30 +10,15 @@ set -euo pipefail
 minutes=${1:-10}
 scene=${2:-}
 build=$(cd "${3:-build}" && pwd)
-source "$(dirname "$0")/../tools/scripts/display.sh"
-work=$(mktemp -d)
-# The saver ends before its display does.
-trap 'kill "${saver:-}" 2>/dev/null && wait "$saver" 2>/dev/null; stop_virtual_display; rm -rf "$work"' EXIT
-export LIBGL_ALWAYS_SOFTWARE=1
-# An empty configuration folder leaves the program the file beside its copy.
-export XDG_CONFIG_HOME="$work/config"
-export XDG_RUNTIME_DIR="$work/runtime"
-mkdir -p "$work/hud" "$work/runtime"
-chmod 700 "$work/runtime"
+source "$(dirname "$0")/../tools/scripts/benchsaver.sh"
 
 start_virtual_display -screen 0 1280x720x24
-cp "$build/Velmora7" "$work/Velmora7"
 arguments=(/s)
 [ -z "$scene" ] || arguments+=(--scene "$scene")
-GALLIUM_HUD=fps GALLIUM_HUD_VISIBLE=false GALLIUM_HUD_PERIOD=1 GALLIUM_HUD_DUMP_DIR="$work/hud" \
-    "$work/Velmora7" "${arguments[@]}" &
+env "${hud[@]}" "$work/Velmora7" "${arguments[@]}" &
 saver=$!
 
-ticks=$(getconf CLK_TCK)
 resident() { awk '/VmRSS/ { print $2 }' "/proc/$saver/status"; }
-# utime and stime, after the command's name, which may hold spaces.
-cpu_ticks() { sed 's/.*) //' "/proc/$saver/stat" | awk '{ print $12 + $13 }'; }
-frames() { awk '{ sum += $1 } END { printf "%.0f", sum }' "$work/hud/fps" 2>/dev/null || echo 0; }
 
 echo "| Minute | VmRSS (kB) | Growth (kB) | Frames | Processor ms/frame |"
 echo "|---:|---:|---:|---:|---:|"

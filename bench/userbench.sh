@@ -5,15 +5,7 @@
 # Usage: bench/userbench.sh [build-folder]   (Xvfb and xdotool must exist)
 set -euo pipefail
 build=$(cd "${1:-build}" && pwd)
-source "$(dirname "$0")/../tools/scripts/display.sh"
-work=$(mktemp -d)
-trap 'stop_virtual_display; rm -rf "$work"' EXIT
-export LIBGL_ALWAYS_SOFTWARE=1
-# The program prefers the user's own settings file: an empty configuration
-# folder leaves it the file beside its copy, which holds the scene measured.
-export XDG_CONFIG_HOME="$work/config"
-
-milliseconds() { echo $(( $(date +%s%N) / 1000000 )); }
+source "$(dirname "$0")/../tools/scripts/benchsaver.sh"
 
 echo "| Scene | Screen | Peak memory (MiB) | Key to exit (ms) |"
 echo "|---|---|---:|---:|"
@@ -21,7 +13,6 @@ mapfile -t names < <(QT_QPA_PLATFORM=offscreen "$build/tools/velmora-frame" --li
 for size in 640x360 1280x720 1920x1080; do
     start_virtual_display -screen 0 "${size}x24"
     for mode in "${!names[@]}"; do
-        cp "$build/Velmora7" "$work/Velmora7"
         printf '[General]\nMode=%d\n' "$mode" > "$work/Velmora.ini"
         "$work/Velmora7" /s &
         saver=$!
