@@ -277,6 +277,7 @@ void QtVelmora::loadScene()
     replace(program, new QOpenGLShaderProgram(this));
     if (!ScenePipeline::build(program, choice.mode()))
         logFailure(program->log());
+    scale.sceneChanged();
 }
 
 void QtVelmora::timerEvent(QTimerEvent *event)

@@ -90,6 +90,11 @@ void RenderScale::measured(double milliseconds)
                                                      : std::clamp(int(std::ceil(cost / budgetMs)), 1, mostTicksPerFrame);
 }
 
+void RenderScale::sceneChanged()
+{
+    warmUp = warmUpFrames;
+}
+
 bool RenderScale::draws()
 {
     tick = (tick + 1) % every;

@@ -24,6 +24,9 @@ public:
     QSize pixels(const QSize &window) const;
     // What one frame drawn at the current scale cost, in milliseconds.
     void measured(double milliseconds);
+    // Another scene's shader is compiled at its first frame, as the first
+    // scene's was.
+    void sceneChanged();
     // Whether this timer tick draws a frame.
     bool draws();
 

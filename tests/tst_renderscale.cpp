@@ -61,6 +61,7 @@ private slots:
     void isPinnedByTheEnvironment_data();
     void isPinnedByTheEnvironment();
     void keepsAPixelEachWay();
+    void anotherScenesFirstFrameIsNoCost();
 };
 
 void TestRenderScale::followsTheCard_data()
@@ -142,6 +143,17 @@ void TestRenderScale::keepsAPixelEachWay()
     QCOMPARE(RenderScale(1).pixels(QSize(1921, 1081)), QSize(1921, 1081));
     QCOMPARE(RenderScale(0.125).pixels(QSize(1920, 1080)), QSize(240, 135));
     QCOMPARE(RenderScale(0.01).pixels(QSize(50, 10)), QSize(1, 1));
+}
+
+// The settings dialog's preview changes scenes: each compiles its shader.
+void TestRenderScale::anotherScenesFirstFrameIsNoCost()
+{
+    RenderScale scale;
+    run(scale, 7.0, 5, 80.0);
+    QCOMPARE(scale.scale(), 1.0);
+    scale.sceneChanged();
+    const Run result = run(scale, 7.0, 5, 80.0);
+    QCOMPARE(result.lowest, 1.0);
 }
 
 QTEST_APPLESS_MAIN(TestRenderScale)
