@@ -32,7 +32,6 @@ WineUser::WineUser(const QString &unixUser)
     // Other users must pass through the folder to reach theirs.
     openToOthers(base.path());
     QDir(base.path()).mkpath(QStringLiteral("home"));
-    QDir(base.path()).mkpath(QStringLiteral("tmp"));
 }
 
 WineUser::~WineUser()
@@ -56,7 +55,9 @@ QProcessEnvironment WineUser::environment() const
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("WINEPREFIX"), path(QStringLiteral("prefix")));
     environment.insert(QStringLiteral("HOME"), path(QStringLiteral("home")));
-    environment.insert(QStringLiteral("TMPDIR"), path(QStringLiteral("tmp")));
+    // Debian 13's Wine 10 aborts at its start ("free(): invalid pointer")
+    // whenever TMPDIR names a folder; the system's temporary folder serves.
+    environment.remove(QStringLiteral("TMPDIR"));
     environment.insert(QStringLiteral("WINEDEBUG"), QStringLiteral("-all"));
     // No prompts to install Mono or Gecko.
     environment.insert(QStringLiteral("WINEDLLOVERRIDES"), QStringLiteral("mscoree,mshtml="));
@@ -165,10 +166,13 @@ bool WineUser::copyPrefix(const WineUser &from) const
     const bool copied = copy.waitForFinished(120000) && copy.exitCode() == 0;
     if (!copied)
         return false;
+    // Debian's Wine names its server's folder, the first user's own, in the
+    // prefix: the new user's Wine names one of its own.
+    QFile::remove(path(QStringLiteral("prefix/wineserver")));
     if (!unixUser.isEmpty()) {
         QProcess own;
         own.start(QStringLiteral("chown"), {QStringLiteral("-R"), unixUser + QStringLiteral(":nogroup"), path(QStringLiteral("prefix")),
-                                            path(QStringLiteral("home")), path(QStringLiteral("tmp"))});
+                                            path(QStringLiteral("home"))});
         if (!own.waitForFinished(120000) || own.exitCode() != 0)
             return false;
     }
