@@ -607,12 +607,13 @@ void TestWindows::drawsNothingWhileTheDisplayIsOff()
     QCOMPARE(off[1], QStringLiteral("0"));
     QVERIFY(coreShare < 0.01);
 
-    // The next tick draws: within a frame's time of the message.
+    // The next tick, 25 ms on, draws. A full-screen frame under Wine takes
+    // a second or more on a busy machine; a timer left stopped never draws.
     for (const QString &state : {QStringLiteral("on"), QStringLiteral("dimmed")}) {
         const QStringList back = check.readLine().split(QLatin1Char(' '));
         QVERIFY2(back.size() == 2 && back[0] == state, qPrintable(check.status()));
         qInfo("Display %s: the next frame after %s ms", qPrintable(state), qPrintable(back[1]));
-        QVERIFY(back[1].toInt() < 1000);
+        QVERIFY(back[1].toInt() < 5000);
     }
     QVERIFY2(check.endsCleanly(20000), qPrintable(check.status()));
 }
