@@ -22,6 +22,9 @@ Q_LOGGING_CATEGORY(framesLog, "velmora.frames", QtWarningMsg)
 
 namespace {
 
+// A frame every 25 ms while the window can be seen.
+constexpr int framePeriodMs = 25;
+
 // Owned fields hold their object alone: a new object replaces and deletes
 // the old one.
 template <typename T>
@@ -115,7 +118,7 @@ void QtVelmora::initializeGL()
     });
     clock->start();
     if (!displayOff)
-        frameTimer = startTimer(25);
+        frameTimer = startTimer(framePeriodMs);
     // The dialog's preview goes with the dialog's window.
     if (isWindow())
         displayWatch = displaypower::watch(winId());
@@ -262,7 +265,7 @@ void QtVelmora::followDisplay(bool on)
         killTimer(frameTimer);
         frameTimer = 0;
     } else if (on && !frameTimer && isValid()) {
-        frameTimer = startTimer(25);
+        frameTimer = startTimer(framePeriodMs);
     }
 }
 
