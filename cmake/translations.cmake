@@ -38,6 +38,11 @@ endif()
 
 set(VELMORA_I18N_FOLDER ${CMAKE_CURRENT_BINARY_DIR}/i18n)
 set(VELMORA_I18N_FILES "")
+# Every translation compressed as tightly as zlib can: the resource
+# compiler's own threshold leaves some of Qt's (Japanese, Korean, Chinese)
+# as they are, a quarter of a megabyte more in the one Windows file. They
+# are read once, at start-up.
+set(VELMORA_I18N_FILE "<file compress=\"9\" threshold=\"0\">")
 
 function(velmora_compile_translation ts qm)
     add_custom_command(OUTPUT ${VELMORA_I18N_FOLDER}/${qm}
@@ -45,7 +50,7 @@ function(velmora_compile_translation ts qm)
         DEPENDS ${ts}
         COMMENT "Compiling ${qm}"
         VERBATIM)
-    set(VELMORA_I18N_FILES "${VELMORA_I18N_FILES}<file>${qm}</file>\n" PARENT_SCOPE)
+    set(VELMORA_I18N_FILES "${VELMORA_I18N_FILES}${VELMORA_I18N_FILE}${qm}</file>\n" PARENT_SCOPE)
 endfunction()
 
 foreach(language ${VELMORA_LANGUAGES})
@@ -61,7 +66,7 @@ if(VELMORA_QT_TRANSLATIONS)
         if(EXISTS ${qm})
             # Compiled translations are the same on every platform.
             configure_file(${qm} ${VELMORA_I18N_FOLDER}/qtbase_${language}.qm COPYONLY)
-            string(APPEND VELMORA_I18N_FILES "<file>qtbase_${language}.qm</file>\n")
+            string(APPEND VELMORA_I18N_FILES "${VELMORA_I18N_FILE}qtbase_${language}.qm</file>\n")
         elseif(EXISTS ${ts})
             velmora_compile_translation(${ts} qtbase_${language}.qm)
         else()
