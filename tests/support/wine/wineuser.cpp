@@ -142,9 +142,9 @@ bool WineUser::createPrefix(int dotsPerInch) const
         {QStringLiteral("add"), QStringLiteral("HKCU\\Software\\Wine"), QStringLiteral("/v"), QStringLiteral("Version"),
          QStringLiteral("/d"), QStringLiteral("win10"), QStringLiteral("/f")},
         &set);
+    // Setting the DPI waits for the server to go, and with it the registry
+    // reaches the prefix's files.
     const bool scaled = setDotsPerInch(dotsPerInch);
-    // The registry reaches the prefix's files once the server has gone.
-    waitForServer();
     return booted == 0 && set == 0 && scaled;
 }
 
@@ -156,6 +156,10 @@ bool WineUser::setDotsPerInch(int dotsPerInch) const
          QStringLiteral("/t"), QStringLiteral("REG_DWORD"), QStringLiteral("/d"), QString::number(dotsPerInch),
          QStringLiteral("/f")},
         &set);
+    // Wine 10 gives each display the DPI of the moment its server listed
+    // the displays, and keeps it while that server runs: the next program
+    // starts another.
+    waitForServer();
     return set == 0;
 }
 
