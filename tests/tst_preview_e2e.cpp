@@ -144,7 +144,9 @@ void TestPreviewEndToEnd::endsWithAHostFarLargerThanTheScreen()
 }
 
 // A preview this small costs the card little, even in software: its scale
-// never leaves 1, which the program logs when it does.
+// never leaves 1, which the program logs when it does. Dawn, the lightest
+// scene: Sunset at this size already takes half the period of a slower
+// processor's software rendering, where it rightly comes down.
 void TestPreviewEndToEnd::aSmallPreviewKeepsEveryPixel()
 {
     VirtualDisplay display;
@@ -156,7 +158,7 @@ void TestPreviewEndToEnd::aSmallPreviewKeepsEveryPixel()
     environment.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("velmora.scale.debug=true"));
     saver.setEnvironment(environment);
     saver.process().setProcessChannelMode(QProcess::SeparateChannels);
-    saver.start(display, {QStringLiteral("/p"), host.window()});
+    saver.start(display, {QStringLiteral("/p"), host.window(), QStringLiteral("--scene"), QStringLiteral("Dawn")});
     QVERIFY(pollUntil([&] { return fills(host, small); }, 20000));
     QVERIFY(!waitForPicture(host).isNull());
     QTest::qWait(5000);

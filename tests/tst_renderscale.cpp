@@ -10,8 +10,8 @@ namespace {
 constexpr double tickMs = 25;
 
 // A card on which a frame costs `fullMs` at every pixel, and less with the
-// pixels left out, the first frame `setupMs` more, ticked for `seconds` as the renderer's timer does: a
-// slow frame holds the next tick back.
+// pixels left out, the first `setupFrames` frames `setupMs` more, ticked for `seconds` as the renderer's
+// timer does: a slow frame holds the next tick back.
 struct Run
 {
     double settledAtMs = 0; // the last change of scale, after the first frame
@@ -20,7 +20,7 @@ struct Run
     double lowest = 1;      // the smallest scale it ever took
 };
 
-Run run(RenderScale &scale, double fullMs, double seconds = 20, double setupMs = 0)
+Run run(RenderScale &scale, double fullMs, double seconds = 20, double setupMs = 0, int setupFrames = 1)
 {
     Run result;
     int ticks = 0;
@@ -31,7 +31,7 @@ Run run(RenderScale &scale, double fullMs, double seconds = 20, double setupMs =
     while (now < seconds * 1000) {
         const double before = scale.scale();
         const bool draws = scale.draws();
-        const double frameMs = fullMs * scale.scale() * scale.scale() + std::exchange(setupMs, 0);
+        const double frameMs = fullMs * scale.scale() * scale.scale() + (draws && setupFrames-- > 0 ? setupMs : 0);
         if (draws)
             scale.measured(frameMs);
         if (scale.scale() != before)
@@ -70,14 +70,17 @@ void TestRenderScale::followsTheCard_data()
     QTest::addColumn<double>("lowest");
     QTest::addColumn<double>("highest");
     QTest::addColumn<double>("setupMs");
-    QTest::newRow("keeps up: every pixel") << 4.0 << 1.0 << 1.0 << 0.0;
-    QTest::newRow("just keeps up") << 7.0 << 1.0 << 1.0 << 0.0;
-    // A software renderer's first frame sets up its drawing.
-    QTest::newRow("keeps up after a slow first frame") << 7.0 << 1.0 << 1.0 << 80.0;
-    QTest::newRow("twice the budget") << 25.0 << 0.5 << 0.95 << 0.0;
-    QTest::newRow("a hundred times") << 1250.0 << 0.125 << 0.125 << 0.0;
-    QTest::newRow("a hundred times, a slow first frame") << 1250.0 << 0.125 << 0.125 << 80.0;
-    QTest::newRow("beyond the smallest frame") << 3000.0 << 0.125 << 0.125 << 0.0;
+    QTest::addColumn<int>("setupFrames");
+    QTest::newRow("keeps up: every pixel") << 4.0 << 1.0 << 1.0 << 0.0 << 0;
+    QTest::newRow("just keeps up") << 7.0 << 1.0 << 1.0 << 0.0 << 0;
+    // A software renderer's first frame sets up its drawing, and the next
+    // few still compile what the toolkit draws them with.
+    QTest::newRow("keeps up after a slow first frame") << 7.0 << 1.0 << 1.0 << 80.0 << 1;
+    QTest::newRow("keeps up after a few slow frames") << 7.0 << 1.0 << 1.0 << 30.0 << 6;
+    QTest::newRow("twice the budget") << 25.0 << 0.5 << 0.95 << 0.0 << 0;
+    QTest::newRow("a hundred times") << 1250.0 << 0.125 << 0.125 << 0.0 << 0;
+    QTest::newRow("a hundred times, a slow first frame") << 1250.0 << 0.125 << 0.125 << 80.0 << 1;
+    QTest::newRow("beyond the smallest frame") << 3000.0 << 0.125 << 0.125 << 0.0 << 0;
 }
 
 // Within a few seconds the scale settles where a frame fits in half the
@@ -89,8 +92,9 @@ void TestRenderScale::followsTheCard()
     QFETCH(double, lowest);
     QFETCH(double, highest);
     QFETCH(double, setupMs);
+    QFETCH(int, setupFrames);
     RenderScale scale;
-    const Run result = run(scale, fullMs, 20, setupMs);
+    const Run result = run(scale, fullMs, 20, setupMs, setupFrames);
     QVERIFY2(result.lowest >= lowest && scale.scale() <= highest,
              qPrintable(QStringLiteral("%1, lowest %2").arg(scale.scale()).arg(result.lowest)));
     QVERIFY2(result.settledAtMs < 5000, qPrintable(QString::number(result.settledAtMs)));
