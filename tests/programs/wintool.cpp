@@ -290,6 +290,10 @@ int saveClipboard(const char *path)
 
 int main(int argc, char **argv)
 {
+    // Sizes and places in the screen's own pixels, as the saver has them:
+    // a program unaware of the DPI is told them scaled to 96 dots per inch
+    // (Wine 10 does so as Windows does).
+    SetProcessDPIAware();
     const std::string command = argc > 1 ? argv[1] : "";
     if (command == "host" && argc == 4)
         return runHost(std::atoi(argv[2]), std::atoi(argv[3]));
