@@ -10,13 +10,13 @@ namespace {
 // A decision takes in this many frames, or fewer where they are slow, so
 // the scale settles within seconds either way.
 constexpr int framesPerDecision = 8;
+constexpr double msPerDecision = 200;
 // The first frame compiles the shaders on many drivers and sets up the
 // toolkit's own drawing, which a software renderer takes 50 to 80 ms for,
 // and the next few still compile what the toolkit draws them with: not
 // what a frame costs, unless it costs far more than that anyway.
 constexpr int warmUpFrames = framesPerDecision;
 constexpr double warmUpBeyond = 10;
-constexpr double msPerDecision = 200;
 // A step up has to leave the frame under the budget; steps down may be
 // larger, since the picture already stutters, and where frames cost more
 // than twice the budget the scale goes where they fit at once.

@@ -3,7 +3,6 @@
 #include <QtTest>
 
 #include <algorithm>
-#include <utility>
 
 namespace {
 
