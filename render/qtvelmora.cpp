@@ -9,9 +9,9 @@
 
 #include <QElapsedTimer>
 #include <QLoggingCategory>
-#include <QOpenGLExtraFunctions>
 #include <QOpenGLFramebufferObject>
 #include <QOpenGLShaderProgram>
+#include <QOpenGLTextureBlitter>
 #include <QOpenGLTexture>
 #include <QWindow>
 
@@ -52,6 +52,7 @@ QtVelmora::QtVelmora(QWidget *parent)
     , program(nullptr)
     , texture(nullptr)
     , target(nullptr)
+    , stretch(nullptr)
     , scale(RenderScale::fromEnvironment())
     , cost([this](double milliseconds) { frameMeasured(milliseconds); })
     , everyPixel(false)
@@ -72,6 +73,7 @@ QtVelmora::~QtVelmora()
     makeCurrent();
     cost.release();
     release(target);
+    release(stretch);
     release(texture);
     release(program);
     release(geometry);
@@ -176,23 +178,32 @@ void QtVelmora::drawScene(const QSize &pixels)
 }
 
 // The scene sees the smaller frame as its whole screen, and the frame is
-// stretched over the widget, smoothed.
+// stretched over the widget, smoothed. The stretch is a textured rectangle:
+// after a linear glBlitFramebuffer, Mesa's llvmpipe crashed in Qt 6.8's
+// composition of a window its host resized and then destroyed.
 void QtVelmora::drawScaled(const QSize &frame)
 {
     // With the widget's own attachments, a software renderer draws the
     // scene with the shader it already compiled for the widget, instead of
     // compiling it again for a framebuffer of another kind.
-    if (!target || target->size() != frame)
+    if (!target || target->size() != frame) {
         replace(target, new QOpenGLFramebufferObject(frame, QOpenGLFramebufferObject::CombinedDepthStencil));
+        glBindTexture(GL_TEXTURE_2D, target->texture());
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    }
+    if (!stretch) {
+        stretch = new QOpenGLTextureBlitter;
+        stretch->create();
+    }
     target->bind();
     drawScene(frame);
     const QSize window = pixelSize();
-    QOpenGLExtraFunctions *functions = context()->extraFunctions();
-    functions->glBindFramebuffer(GL_READ_FRAMEBUFFER, target->handle());
-    functions->glBindFramebuffer(GL_DRAW_FRAMEBUFFER, defaultFramebufferObject());
-    functions->glBlitFramebuffer(0, 0, frame.width(), frame.height(), 0, 0, window.width(), window.height(),
-                                 GL_COLOR_BUFFER_BIT, GL_LINEAR);
-    functions->glBindFramebuffer(GL_FRAMEBUFFER, defaultFramebufferObject());
+    glBindFramebuffer(GL_FRAMEBUFFER, defaultFramebufferObject());
+    glViewport(0, 0, window.width(), window.height());
+    stretch->bind();
+    stretch->blit(target->texture(), QMatrix4x4(), QOpenGLTextureBlitter::OriginBottomLeft);
+    stretch->release();
 }
 
 void QtVelmora::setUniforms(const QSize &pixels)

@@ -12,6 +12,7 @@
 
 class QElapsedTimer;
 class QOpenGLFramebufferObject;
+class QOpenGLTextureBlitter;
 class QOpenGLShaderProgram;
 class QOpenGLTexture;
 class QvGeometryRectangle;
@@ -68,6 +69,7 @@ private:
     QOpenGLShaderProgram *program;
     QOpenGLTexture *texture;
     QOpenGLFramebufferObject *target;
+    QOpenGLTextureBlitter *stretch;
     RenderScale scale;
     FrameCost cost;
     bool everyPixel;
