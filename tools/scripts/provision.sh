@@ -44,9 +44,10 @@ ensure_packages() {
     echo "Installing: ${missing[*]}"
     local sudo=()
     [ "$(id -u)" -eq 0 ] || sudo=(sudo)
-    # Another script of ours may be installing at the same time: wait for it.
-    local lock=(-o DPkg::Lock::Timeout=1800)
-    "${sudo[@]}" apt-get "${lock[@]}" update -qq
-    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get "${lock[@]}" install -y -qq \
+    # Another script of ours may be installing at the same time: they take
+    # turns. apt waits for dpkg's lock when told to, but not for the lists'.
+    local turn=(flock /tmp/velmora7-packages.lock apt-get -o DPkg::Lock::Timeout=1800)
+    "${sudo[@]}" "${turn[@]}" update -qq
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" "${turn[@]}" install -y -qq \
         --no-install-recommends "${missing[@]}"
 }
