@@ -36,16 +36,29 @@ case "$tier" in
         ensure_packages "${BUILD_PACKAGES[@]}" "${QT6_PACKAGES[@]}" "${DISPLAY_PACKAGES[@]}" \
             "${FUZZ_PACKAGES[@]}" "${WINDOWS_PACKAGES[@]}" "${XSCREENSAVER_PACKAGES[@]}" util-linux ;;
 esac
+# Each step's time, for the tiers' figures in README.
+step() {
+    echo "== $1 after $((SECONDS / 60)) min $((SECONDS % 60)) s"
+}
+
+finish() {
+    stop_virtual_display
+    [ "$tier" != full ] || stop_windows_program_build
+}
+trap finish EXIT
+
+[ "$tier" != full ] || start_windows_program_build build-windows.log
 configure_and_build release
-[ "$tier" != full ] || build_windows_program
+step "the release tree built"
 
 start_virtual_display
-trap stop_virtual_display EXIT
 export LIBGL_ALWAYS_SOFTWARE=1
 export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}"
 
 # The tiers are the test presets of CMakePresets.json: quick and native on
-# the release tree; full as one preset for each tree, named after it.
+# the release tree; full as native, then one preset for each other tree, and
+# the Windows program's tests of the release tree last, once it is built.
+# The full tier runs every tree even when one fails, and fails at the end.
 case "$tier" in
     quick)
         ctest --preset quick "$@" ;;
@@ -54,9 +67,23 @@ case "$tier" in
         configure_and_build qt6
         ctest --preset qt6 "$@" ;;
     full)
-        ctest --preset release "$@"
+        failed=()
+        ctest --preset native "$@" || failed+=(native)
+        step "the release tree tested"
         for tree in qt6 sanitize fuzz; do
             configure_and_build "$tree"
-            ctest --preset "$tree" "$@"
-        done ;;
+            ctest --preset "$tree" "$@" || failed+=("$tree")
+            step "the $tree tree built and tested"
+        done
+        if finish_windows_program_build; then
+            step "the Windows program built"
+            ctest --preset wine "$@" || failed+=(wine)
+            step "the Windows program tested"
+        else
+            failed+=("the Windows program's build")
+        fi
+        if [ ${#failed[@]} -gt 0 ]; then
+            echo "Failed: ${failed[*]}" >&2
+            exit 1
+        fi ;;
 esac

@@ -90,7 +90,16 @@ ensure_windows_qt() {
     [ -n "$version" ] || { echo "Debian's Qt source ($WINDOWS_QT_SOURCE_PACKAGE) is not available" >&2; return 1; }
     key=$(windows_qt_key "$version")
     local prefix="$WINDOWS_QT_CACHE/$key"
+    # Two runs at once build it once: the second waits for the first.
+    mkdir -p "$WINDOWS_QT_CACHE"
+    local lock
+    exec {lock}>"$prefix.lock"
+    if ! flock -n "$lock"; then
+        echo "Waiting for another build of Qt for Windows into $prefix" >&2
+        flock "$lock"
+    fi
     if [ -f "$prefix/.complete" ]; then
+        exec {lock}>&-
         echo "$prefix"
         return 0
     fi
@@ -115,6 +124,7 @@ ensure_windows_qt() {
     ) || { echo "The Qt build for Windows failed; its work folder is $work" >&2; return 1; }
     touch "$prefix/.complete"
     rm -rf "$work"
+    exec {lock}>&-
     echo "$prefix"
 }
 
@@ -133,4 +143,36 @@ build_windows_program() {
     # VELMORA_SIGN_KEY) come from the environment too.
     configure_and_build windows
     build_preset windows package msi
+}
+
+# The same, beside other work: on a new machine the static Qt alone takes
+# half an hour, which the Linux trees' tests, waiting on the virtual display
+# most of the time, leave the processor free for. It runs at the lowest
+# priority, so their builds and frames come first, in a session of its own,
+# so that whatever ends the caller ends it too. Its output goes to LOG.
+# start_windows_program_build LOG; then finish_windows_program_build.
+start_windows_program_build() {
+    WINDOWS_BUILD_LOG=$1
+    local scripts
+    scripts=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+    setsid nice -n 19 bash -c "set -euo pipefail; source '$scripts/provision.sh'; source '$scripts/build.sh'
+        source '$scripts/windowsqt.sh'; build_windows_program" >"$WINDOWS_BUILD_LOG" 2>&1 &
+    WINDOWS_BUILD_PID=$!
+}
+
+# Waits for that build; on failure prints the end of its log.
+finish_windows_program_build() {
+    local status=0
+    wait "$WINDOWS_BUILD_PID" || status=$?
+    WINDOWS_BUILD_PID=
+    [ "$status" -eq 0 ] && return 0
+    echo "The Windows program's build failed (status $status); the end of $WINDOWS_BUILD_LOG:" >&2
+    tail -n 40 "$WINDOWS_BUILD_LOG" >&2
+    return "$status"
+}
+
+# Ends that build, and everything it started, if it still runs.
+stop_windows_program_build() {
+    [ -z "${WINDOWS_BUILD_PID:-}" ] || kill -- "-$WINDOWS_BUILD_PID" 2>/dev/null || true
+    WINDOWS_BUILD_PID=
 }
