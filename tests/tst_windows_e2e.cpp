@@ -34,9 +34,10 @@
 // from velmora-wintool, a small Win32 program of the tests' own.
 namespace {
 
-// Large enough for the settings dialog at twice its size: Qt gives a new
-// window at most two thirds of the screen.
-const QSize screenSize(1280, 1080);
+// Large enough for the settings dialog at twice its size, whatever fonts
+// the machine has: Qt gives a new window at most two thirds of the screen's
+// height, and a dialog held to that would squeeze its scene.
+const QSize screenSize(1280, 1440);
 const QSize paneSize(320, 200);
 constexpr unsigned long long childStyle = 0x40000000;  // WS_CHILD
 constexpr unsigned long long popupStyle = 0x80000000;  // WS_POPUP
@@ -520,9 +521,12 @@ void TestWindows::followsTheScreensScaling()
         sceneHeightAt96 = sceneHeight;
     }
     QVERIFY2(settingsAt96.isValid() && sceneHeightAt96 > 0, "the 96 dots per inch row runs first");
-    // The scene's height is set in inches, so it scales exactly. Text does
-    // not: hinted glyphs, and the fonts a machine has, widen or narrow it
-    // by a fifth or so; a dialog that did not scale would not grow at all.
+    // The scene's height is set in inches, so it scales exactly, unless
+    // the dialog has met Qt's bound for a new window. Text does not: hinted
+    // glyphs, and the fonts a machine has, widen or narrow it by a fifth or
+    // so; a dialog that did not scale would not grow at all.
+    QVERIFY2(dialog.client.height() < screenSize.height() * 2 / 3,
+             "the dialog fills two thirds of the screen: the test's screen is too small for it");
     const double scale = dotsPerInch / 96.0;
     QVERIFY2(qAbs(sceneHeight - sceneHeightAt96 * scale) <= 2, qPrintable(QString::number(sceneHeight)));
     const auto grewLikeTheScreen = [scale](int size, int sizeAt96) {
