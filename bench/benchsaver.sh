@@ -4,7 +4,7 @@
 # the running saver ($saver) has used: its processor time and the frames
 # Mesa's heads-up display counted into $work/hud (dumped, never drawn).
 # Sourced by the scripts in bench/ once they have set `build`.
-source "$(dirname "${BASH_SOURCE[0]}")/display.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../tools/scripts/display.sh"
 work=$(mktemp -d)
 # The saver ends before its display does.
 trap 'kill "${saver:-}" 2>/dev/null && wait "$saver" 2>/dev/null; stop_virtual_display; rm -rf "$work"' EXIT

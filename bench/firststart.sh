@@ -6,7 +6,7 @@
 # Usage: bench/firststart.sh [build-folder]   (Xvfb must exist)
 set -euo pipefail
 build=$(cd "${1:-build}" && pwd)
-source "$(dirname "$0")/../tools/scripts/benchsaver.sh"
+source "$(dirname "$0")/benchsaver.sh"
 export QT_LOGGING_RULES=velmora.frames.debug=true
 
 status() { awk -v key="$1:" '$1 == key { printf "%.0f", $2 / 1024 }' "/proc/$saver/status"; }

@@ -10,7 +10,7 @@
 set -euo pipefail
 seconds=${1:-10}
 build=$(cd "${2:-build}" && pwd)
-source "$(dirname "$0")/../tools/scripts/benchsaver.sh"
+source "$(dirname "$0")/benchsaver.sh"
 export XDG_CACHE_HOME="$work/cache"
 
 echo "Load before: $(uptime)"

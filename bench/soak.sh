@@ -10,7 +10,7 @@ set -euo pipefail
 minutes=${1:-10}
 scene=${2:-}
 build=$(cd "${3:-build}" && pwd)
-source "$(dirname "$0")/../tools/scripts/benchsaver.sh"
+source "$(dirname "$0")/benchsaver.sh"
 
 start_virtual_display -screen 0 1280x720x24
 arguments=(/s)

@@ -5,7 +5,7 @@
 # Usage: bench/userbench.sh [build-folder]   (Xvfb and xdotool must exist)
 set -euo pipefail
 build=$(cd "${1:-build}" && pwd)
-source "$(dirname "$0")/../tools/scripts/benchsaver.sh"
+source "$(dirname "$0")/benchsaver.sh"
 
 echo "| Scene | Screen | Peak memory (MiB) | Key to exit (ms) |"
 echo "|---|---|---:|---:|"

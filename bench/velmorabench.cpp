@@ -19,13 +19,11 @@
 
 #include "render/qtvelmora.h"
 #include "render/qvoffscreenscene.h"
-#include "render/scenesettings.h"
 #include "render/scenetable.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QFile>
 #include <QOpenGLContext>
 #include <QProcess>
 #include <QTextStream>
@@ -47,38 +45,6 @@ int frameCount(const QSize &size)
     return size.width() >= 1920 ? 5 : size.width() >= 1280 ? 7 : 11;
 }
 
-// The renderer reads its scene from the settings file in use, the user's
-// own when there is one: the mode goes there through the program's own
-// functions, and the file is given back as it was when the benchmark ends.
-class StoredMode
-{
-public:
-    StoredMode()
-        : path(settingsPathInUse())
-        , existed(QFile::exists(path))
-    {
-        QFile file(path);
-        if (file.open(QIODevice::ReadOnly))
-            before = file.readAll();
-    }
-    ~StoredMode()
-    {
-        if (!existed) {
-            QFile::remove(path);
-            return;
-        }
-        QFile file(path);
-        if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            file.write(before);
-    }
-    void store(int mode) { writeSceneMode(path, mode); }
-
-private:
-    const QString path;
-    const bool existed;
-    QByteArray before;
-};
-
 // Milliseconds from asking for a repaint until the frame is on screen.
 double timeOneFrame(QtVelmora &widget)
 {
@@ -97,12 +63,13 @@ struct RendererTimes
     double median;
 };
 
-RendererTimes rendererTimes(StoredMode &stored, int mode, const QSize &size)
+RendererTimes rendererTimes(int mode, const QSize &size)
 {
-    stored.store(mode);
     QElapsedTimer sinceCreation;
     sinceCreation.start();
     QtVelmora widget(nullptr);
+    // This run's scene alone: the user's settings stay as they are.
+    widget.setMode(mode);
     widget.setGeometry(QRect(QPoint(0, 0), size));
     widget.show();
     timeOneFrame(widget); // the first frame also builds the scene
@@ -254,14 +221,13 @@ int main(int argc, char **argv)
 
     out << "| Scene | Size | Renderer ms/frame | Renderer fps | Bare ms/frame | Bare fps | Full / bare | First frame ms |\n";
     out << "|---|---|---:|---:|---:|---:|---:|---:|\n";
-    StoredMode stored;
     for (int mode = 0; mode < sceneCount; ++mode) {
         QvOffscreenScene scene(mode);
         if (!scene.isBuilt())
             continue;
         for (const QSize &size : sizes) {
             const double bare = bareMedian(scene, size);
-            const RendererTimes renderer = rendererTimes(stored, mode, size);
+            const RendererTimes renderer = rendererTimes(mode, size);
             const double full = renderer.median;
             out << QStringLiteral("| %1 | %2×%3 | %4 | %5 | %6 | %7 | %8 | %9 |\n")
                        .arg(sceneName(mode)).arg(size.width()).arg(size.height())
