@@ -249,7 +249,9 @@ void TestSettingsFileEndToEnd::keepsEveryByteButTheChoice()
     const Closing closing{changed, shown};
     if (kind == Kind::UnusableTemporaryFolder) {
         QProcessEnvironment temporary;
-        temporary.insert(QStringLiteral("TMPDIR"), elsewhere.filePath(QStringLiteral("missing")));
+        // No file can be made there, not even by root; Qt takes a missing
+        // folder for /tmp.
+        temporary.insert(QStringLiteral("TMPDIR"), QStringLiteral("/proc"));
         saver.setEnvironment(temporary);
     }
     saver.process().setProcessChannelMode(QProcess::SeparateChannels);
