@@ -3,6 +3,7 @@
 #include "app/sessionend.h"
 #include "app/startmode.h"
 #include "app/translations.h"
+#include "app/windowloss.h"
 #include "dialogs/qtsettings.h"
 #include "platform/displaycheck.h"
 #include "platform/hostwindow.h"
@@ -51,11 +52,12 @@ int sceneAskedFor(const QString &value)
 // would not size it, and screens that each start at the origin (separate X
 // screens) or scale differently tell their windows apart only by the screen
 // itself. It follows the screen's geometry from then on.
-QWidget *addWindow(Windows &windows, QScreen *screen, const SceneWindows &made)
+QWidget *addWindow(Windows &windows, QScreen *screen, const SceneWindows &made, WindowLoss &loss)
 {
     QWidget *window = made.newScreenWindow();
     windows.append(QSharedPointer<QWidget>(window));
     window->winId();
+    loss.watch(window);
     window->windowHandle()->setScreen(screen);
     window->setGeometry(screen->geometry());
     QObject::connect(screen, &QScreen::geometryChanged, window,
@@ -64,20 +66,21 @@ QWidget *addWindow(Windows &windows, QScreen *screen, const SceneWindows &made)
 }
 
 // Every window exists before any is shown.
-void showOnEveryScreen(Windows &windows, const SceneWindows &made)
+void showOnEveryScreen(Windows &windows, const SceneWindows &made, WindowLoss &loss)
 {
     for (QScreen *screen : QGuiApplication::screens())
-        addWindow(windows, screen, made);
+        addWindow(windows, screen, made, loss);
     for (const QSharedPointer<QWidget> &window : windows)
         window->showFullScreen();
 }
 
 // Screens that come while the saver runs get a window at once; a screen
 // that goes takes its window with it. `context` ends the following.
-void followScreens(Windows &windows, const SceneWindows &made, QObject *context)
+void followScreens(Windows &windows, const SceneWindows &made, WindowLoss &loss, QObject *context)
 {
-    QObject::connect(qApp, &QGuiApplication::screenAdded, context,
-                     [&windows, &made](QScreen *screen) { addWindow(windows, screen, made)->showFullScreen(); });
+    QObject::connect(qApp, &QGuiApplication::screenAdded, context, [&windows, &made, &loss](QScreen *screen) {
+        addWindow(windows, screen, made, loss)->showFullScreen();
+    });
     QObject::connect(qApp, &QGuiApplication::screenRemoved, context, [&windows](QScreen *screen) {
         windows.erase(std::remove_if(windows.begin(), windows.end(),
                                      [screen](const QSharedPointer<QWidget> &window) {
@@ -89,8 +92,9 @@ void followScreens(Windows &windows, const SceneWindows &made, QObject *context)
 
 // A single window of the entry's own: shown, kept through the event loop
 // and deleted once the loop has returned.
-int runAlone(QWidget *window, quint64 owner = 0)
+int runAlone(QWidget *window, WindowLoss &loss, quint64 owner = 0)
 {
+    loss.watch(window);
     window->show();
     // Windows' Screen Saver Settings names itself after /c:; its dialog owns
     // the settings as every screensaver's.
@@ -124,8 +128,8 @@ void quitOnTerminationSignals()
 } // namespace
 
 // Locals go in reverse order of declaration: the following of screens, the
-// full-screen windows, their maker, then the arguments, the translations and
-// the application object.
+// full-screen windows, their maker, the watch on windows destroyed from
+// outside, then the arguments, the translations and the application object.
 int main(int argc, char **argv)
 {
     const std::string missingDisplay = displaycheck::missingDisplay();
@@ -149,12 +153,13 @@ int main(int argc, char **argv)
     const StartRequest request = startRequestFor(arguments, qEnvironmentVariable("XSCREENSAVER_WINDOW"));
 
     quitOnTerminationSignals();
+    WindowLoss loss;
     if (request.mode == StartMode::Settings) {
         // Deleting the dialog stores the chosen scene, before the
         // application object goes; the session's end stores it at once.
         QtSettings *dialog = new QtSettings(nullptr);
         const SessionEnd sessionEnd([dialog] { dialog->storeChoice(); });
-        return runAlone(dialog, settingsOwnerFor(arguments));
+        return runAlone(dialog, loss, settingsOwnerFor(arguments));
     }
     const SceneWindows made(sceneAskedFor(request.scene));
     const hostwindow::Handle host = hostWindowFor(request.window);
@@ -162,18 +167,18 @@ int main(int argc, char **argv)
     QObject screens;
     switch (request.mode) {
     case StartMode::Screensaver:
-        showOnEveryScreen(windows, made);
+        showOnEveryScreen(windows, made, loss);
         // With no screen nothing could ever end the run.
         if (windows.isEmpty())
             return 0;
-        followScreens(windows, made, &screens);
+        followScreens(windows, made, loss, &screens);
         break;
     case StartMode::Preview:
-        return runAlone(made.newHostWindow(host, HostTie::Size::Kept));
+        return runAlone(made.newHostWindow(host, HostTie::Size::Kept), loss);
     case StartMode::Hosted:
         if (!isHostWindow(request.window, host))
             return 0;
-        return runAlone(made.newHostWindow(host, HostTie::Size::Followed));
+        return runAlone(made.newHostWindow(host, HostTie::Size::Followed), loss);
     case StartMode::Settings:
         break; // the dialog, above
     }

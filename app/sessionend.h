@@ -9,7 +9,8 @@
 // (WM_ENDSESSION), and the process may be gone as soon as that returns;
 // the Windows build's Qt has no session manager to pass them on. On X the
 // session's end comes as a signal, which QuitSignals turns into an
-// ordinary end.
+// ordinary end, or as the end of the display, after which Qt ends the
+// process at once: the store then runs on the way out.
 class SessionEnd
 {
 public:

@@ -37,6 +37,15 @@ ClientSize clientSize(Handle window);
 // made-up handle simply gives false.
 bool isWindow(Handle window);
 
+// Whether the window is on screen: mapped, with every ancestor mapped.
+// False for a window that does not exist.
+bool isViewable(Handle window);
+
+// The window a native event of the toolkit's says the window system
+// destroyed (X's DestroyNotify); 0 for any other event. Win32 never
+// destroys a window at another process's request.
+Handle destroyedWindow(const void *event);
+
 } // namespace hostwindow
 
 #endif // HOSTWINDOW_H

@@ -65,4 +65,14 @@ bool isWindow(Handle window)
     return IsWindow(toHwnd(window)) != FALSE;
 }
 
+bool isViewable(Handle window)
+{
+    return IsWindowVisible(toHwnd(window)) && !IsIconic(GetAncestor(toHwnd(window), GA_ROOT));
+}
+
+Handle destroyedWindow(const void *)
+{
+    return 0;
+}
+
 } // namespace hostwindow

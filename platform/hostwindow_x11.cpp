@@ -93,4 +93,18 @@ bool isWindow(Handle window)
     return query(window, &xcb_get_window_attributes, &xcb_get_window_attributes_reply) != nullptr;
 }
 
+bool isViewable(Handle window)
+{
+    const auto attributes = query(window, &xcb_get_window_attributes, &xcb_get_window_attributes_reply);
+    return attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
+}
+
+Handle destroyedWindow(const void *event)
+{
+    const auto *generic = static_cast<const xcb_generic_event_t *>(event);
+    if (!generic || (generic->response_type & 0x7f) != XCB_DESTROY_NOTIFY)
+        return 0;
+    return static_cast<const xcb_destroy_notify_event_t *>(event)->window;
+}
+
 } // namespace hostwindow

@@ -10,6 +10,7 @@
 #ifdef Q_OS_WIN
 #include <io.h>
 #else
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -41,15 +42,27 @@ QString whyNotWritable(const QString &path)
     return QStringLiteral("not writable");
 }
 
+// Qt takes a link that leads round in a loop for no link at all.
+bool isLink(const QString &path)
+{
+#ifdef Q_OS_WIN
+    return QFileInfo(path).isSymLink();
+#else
+    struct stat status;
+    return ::lstat(QFile::encodeName(path).constData(), &status) == 0 && S_ISLNK(status.st_mode);
+#endif
+}
+
 } // namespace
 
 FileReplacement::FileReplacement(const QString &path)
     : path(path)
     , resolved(path)
 {
-    const QFileInfo info(path);
-    if (info.isSymLink())
-        resolved = info.canonicalFilePath();
+    // A link to no file leads nowhere, and so does one in a loop, which Qt
+    // would still give a path.
+    if (isLink(path))
+        resolved = QFileInfo::exists(path) ? QFileInfo(path).canonicalFilePath() : QString();
 }
 
 QString FileReplacement::target() const

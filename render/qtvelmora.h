@@ -51,6 +51,8 @@ protected:
 #else
     bool nativeEvent(const QByteArray &eventType, void *message, long *result) override;
 #endif
+    // Whether anyone could see a frame drawn now.
+    virtual bool isSeen() const;
 
 private:
     void loadScene();
@@ -59,7 +61,6 @@ private:
     void setUniforms(const QSize &pixels);
     void drawScene(const QSize &pixels);
     void drawScaled(const QSize &frame);
-    bool isSeen() const;
     void followDisplay(bool on);
     void frameMeasured(double milliseconds);
 

@@ -46,7 +46,9 @@ RenderScale RenderScale::fromEnvironment()
 {
     bool number = false;
     const double value = qEnvironmentVariable("VELMORA_RENDER_SCALE").toDouble(&number);
-    return RenderScale(number ? value : 0);
+    // Below the smallest frame the scale itself goes to, a window would
+    // show a few flat pixels stretched: no scale anyone means.
+    return RenderScale(number && value >= smallest ? value : 0);
 }
 
 double RenderScale::scale() const

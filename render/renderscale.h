@@ -14,8 +14,8 @@ class RenderScale
 public:
     // Pinned at `pinned` when that lies in (0, 1]; following otherwise.
     explicit RenderScale(double pinned = 0);
-    // As VELMORA_RENDER_SCALE asks: a number in (0, 1] pins the scale;
-    // unset, `auto` or anything else lets it follow.
+    // As VELMORA_RENDER_SCALE asks: a number in [smallest, 1] pins the
+    // scale; unset, `auto` or anything else lets it follow.
     static RenderScale fromEnvironment();
 
     double scale() const;

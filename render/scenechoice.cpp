@@ -9,7 +9,9 @@
 
 SceneChoice::SceneChoice()
     : settingsPath(settingsPathInUse())
-    , currentMode(readSceneMode(settingsPath, defaultSceneMode))
+    , readMode(readSceneMode(settingsPath, defaultSceneMode))
+    , currentMode(readMode)
+    , chosen(false)
 {
 }
 
@@ -21,10 +23,15 @@ int SceneChoice::mode() const
 void SceneChoice::setMode(int mode)
 {
     currentMode = mode;
+    chosen = true;
 }
 
 void SceneChoice::save()
 {
+    // Another dialog or program stored a scene since this one was read:
+    // the file is theirs. Without a file the scene is stored as ever.
+    if (!chosen && readSceneMode(settingsPathInUse(), readMode) != readMode)
+        return;
     QStringList failures;
     bool fault = false;
     const QString written = writeSceneMode(settingsPath, currentMode, &failures, &fault);

@@ -40,6 +40,11 @@ bool tryWriteMode(const QString &path, int mode, QStringList &failures, bool &fa
     const SettingsText text(old);
     if (file.exists() && text.mode().toInt() == mode)
         return true;
+    if (!text.isReadable()) {
+        failures << QStringLiteral("%1: UTF-16 without a byte-order mark, which no INI reader reads").arg(file.target());
+        fault = true;
+        return false;
+    }
     QByteArray bytes;
     if (!text.withMode(mode, bytes)) {
         failures << QStringLiteral("%1: no INI reader would find the scene in it").arg(file.target());

@@ -1,10 +1,10 @@
 #include "render/settingstext.h"
 
-#include <QDir>
-#include <QSettings>
-#include <QString>
-#include <QTemporaryFile>
+#include "render/inireader.h"
 
+#include <QString>
+
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -82,10 +82,12 @@ Places placesIn(const std::u16string &units)
         size_t start = position;
         while (start < end && isBlank(units[start]))
             ++start;
-        const size_t equals = units.find(u'=', start);
+        // Searches stop at the line's end: a search to the file's end on
+        // every line would make storing take the square of its length.
+        const size_t equals = std::find(units.begin() + start, units.begin() + end, u'=') - units.begin();
         if (start < end && units[start] == u'[') {
-            const size_t close = units.find(u']', start);
-            topLevel = isTopLevel(trimmed(units, start + 1, close < end ? close : end));
+            const size_t close = std::find(units.begin() + start, units.begin() + end, u']') - units.begin();
+            topLevel = isTopLevel(trimmed(units, start + 1, close));
             if (topLevel) {
                 places.hasGeneral = true;
                 places.afterGeneral = next;
@@ -133,6 +135,22 @@ std::vector<std::u16string> editsFor(const std::u16string &units, int mode)
     return edits;
 }
 
+// UTF-16 without a byte-order mark: a NUL byte in the same place of most
+// pairs, where a text of single bytes has none.
+bool isBareUtf16(const QByteArray &bytes)
+{
+    const int pairs = bytes.size() / 2;
+    int nulFirst = 0;
+    int nulSecond = 0;
+    for (int i = 0; i < pairs; ++i) {
+        const bool first = bytes[2 * i] == '\0';
+        const bool second = bytes[2 * i + 1] == '\0';
+        nulFirst += first && !second;
+        nulSecond += second && !first;
+    }
+    return pairs > 0 && (2 * nulFirst > pairs || 2 * nulSecond > pairs);
+}
+
 } // namespace
 
 SettingsText::SettingsText(const QByteArray &bytes)
@@ -153,8 +171,14 @@ SettingsText::SettingsText(const QByteArray &bytes)
     }
     if (bytes.startsWith("\xef\xbb\xbf"))
         byteOrderMark = bytes.left(3);
+    readable = !isBareUtf16(bytes);
     for (int i = byteOrderMark.size(); i < bytes.size(); ++i)
         units += char16_t(uchar(bytes[i]));
+}
+
+bool SettingsText::isReadable() const
+{
+    return readable;
 }
 
 QVariant SettingsText::mode() const
@@ -177,13 +201,7 @@ bool SettingsText::withMode(int mode, QByteArray &bytes) const
 
 QVariant SettingsText::iniMode(const QByteArray &ini)
 {
-    // Qt's INI reader reads files alone.
-    QTemporaryFile file(QDir::tempPath() + QStringLiteral("/Velmora7-XXXXXX.ini"));
-    if (!file.open() || file.write(ini) != ini.size() || !file.flush())
-        return QVariant();
-    file.close();
-    const QSettings settings(file.fileName(), QSettings::IniFormat);
-    return settings.value(QStringLiteral("Mode"));
+    return IniReader(ini).value(QStringLiteral("Mode"));
 }
 
 QByteArray SettingsText::encoded(const std::u16string &text) const

@@ -16,6 +16,10 @@ class SettingsText
 public:
     explicit SettingsText(const QByteArray &bytes);
 
+    // False for bytes no INI reader reads as text: UTF-16 without its
+    // byte-order mark. Such a file is never edited.
+    bool isReadable() const;
+
     // The "Mode" Qt's INI reader reads from this text (read as UTF-8 when
     // it is UTF-16); invalid when it has none.
     QVariant mode() const;
@@ -40,6 +44,7 @@ private:
     std::u16string units;
     // A UTF-16 text's odd last byte, kept as it was.
     QByteArray oddByte;
+    bool readable = true;
 };
 
 #endif // SETTINGSTEXT_H

@@ -4,6 +4,7 @@
 #include "support/frames/frames.h"
 #include "support/frames/landmarks.h"
 #include "support/frames/oldopengl.h"
+#include "support/hosts/processortime.h"
 #include "support/x/polling.h"
 #include "support/x/previewhost.h"
 #include "support/x/userprocess.h"
@@ -54,7 +55,10 @@ private slots:
     void drawsTheChosenSceneInsideTheHost_data();
     void drawsTheChosenSceneInsideTheHost();
     void ignoresInputAndEndsWhenTheHostGoes();
+    void endsWithoutAHostWindow_data();
     void endsWithoutAHostWindow();
+    void drawsNothingBehindAnUnmappedHost_data();
+    void drawsNothingBehindAnUnmappedHost();
     void endsWithAHostFarLargerThanTheScreen();
     void aSmallPreviewKeepsEveryPixel();
     void isWhiteWithoutAUsableOpenGLAndEndsWithItsHost();
@@ -170,15 +174,77 @@ void TestPreviewEndToEnd::aSmallPreviewKeepsEveryPixel()
 
 // A handle that names no window ends the run instead of hanging it; which
 // texts name none is QtPreview's to tell.
+void TestPreviewEndToEnd::endsWithoutAHostWindow_data()
+{
+    QTest::addColumn<bool>("duringStartUp");
+    QTest::newRow("gone before the start") << false;
+    QTest::newRow("gone once the preview is inside it") << true;
+}
+
+// A host gone before the start may still come, and is waited for a little;
+// one that went once the preview was inside it will not.
 void TestPreviewEndToEnd::endsWithoutAHostWindow()
 {
+    QFETCH(bool, duringStartUp);
     VirtualDisplay display;
     QVERIFY(display.isRunning());
     PreviewHost gone(display.environment(), hostSize);
-    QVERIFY(gone.destroyWindow());
-    UserProcess saver;
+    if (!duringStartUp)
+        QVERIFY(gone.destroyWindow());
+    UserProcess saver(1);
+    saver.process().setProcessChannelMode(QProcess::SeparateChannels);
     saver.start(display, {QStringLiteral("/p"), gone.window()});
+    QElapsedTimer sinceDestroyed;
+    if (duringStartUp) {
+        QVERIFY(pollUntil([&] { return !gone.children().isEmpty(); }, 20000, 20));
+        QVERIFY(gone.destroyWindow());
+        sinceDestroyed.start();
+    }
     QVERIFY(saver.endsCleanly(20000));
+    if (duringStartUp)
+        qInfo("The preview ended %lld ms after its host went during its start-up.", sinceDestroyed.elapsed());
+    const QByteArray errors = saver.process().readAllStandardError();
+    QVERIFY2(!errors.contains("XCB error"), errors.constData());
+}
+
+void TestPreviewEndToEnd::drawsNothingBehindAnUnmappedHost_data()
+{
+    QTest::addColumn<QStringList>("arguments"); // %1 the host's window
+    QTest::newRow("/p") << QStringList{"/p", "%1"};
+    QTest::newRow("--window-id") << QStringList{"--window-id", "%1"};
+    QTest::newRow("--root") << QStringList{"--root"};
+}
+
+// As a minimised host or one never shown: nobody sees the scene, which goes
+// on at once when the host is shown again.
+void TestPreviewEndToEnd::drawsNothingBehindAnUnmappedHost()
+{
+    QFETCH(QStringList, arguments);
+    VirtualDisplay display;
+    QVERIFY(display.isRunning());
+    PreviewHost host(display.environment(), hostSize);
+    QVERIFY(!host.window().isEmpty());
+    UserProcess saver(1);
+    QProcessEnvironment screensaverWindow;
+    screensaverWindow.insert(QStringLiteral("XSCREENSAVER_WINDOW"), host.window());
+    saver.setEnvironment(screensaverWindow);
+    saver.start(display, arguments.replaceInStrings(QStringLiteral("%1"), host.window()));
+    QVERIFY(waitForPreviewInside(host));
+    QVERIFY(!waitForPicture(host).isNull());
+
+    display.xdotool({QStringLiteral("windowunmap"), QStringLiteral("--sync"), host.window()});
+    // A frame under way when the host went may still finish.
+    QTest::qWait(1500);
+    const double cores = coresUsed(saver.process().processId(), 4000);
+    qInfo("Behind an unmapped host the preview kept %.3f of a core busy.", cores);
+    QVERIFY2(cores < 0.1, qPrintable(QString::number(cores)));
+
+    display.xdotool({QStringLiteral("windowmap"), QStringLiteral("--sync"), host.window()});
+    const QImage shown = waitForPicture(host);
+    QVERIFY(!shown.isNull());
+    QVERIFY(pollUntil([&] { return host.grab() != shown; }, 30000, 200));
+    QCOMPARE(::kill(pid_t(saver.process().processId()), SIGTERM), 0);
+    QVERIFY(saver.endsCleanly(10000));
 }
 
 void TestPreviewEndToEnd::isWhiteWithoutAUsableOpenGLAndEndsWithItsHost()
@@ -331,6 +397,9 @@ void TestPreviewEndToEnd::takesTheXHostsForms_data()
     QTest::newRow("--window-id, no such scene, host destroyed")
         << QStringList{"--window-id", "%1", "--scene", "moon"} << aurora << true << "destroy"
         << "\"moon\" is no scene: --scene takes aurora, dawn, sunset or a number from 0 to 2";
+    QTest::newRow("/p, decimal, its own window destroyed") << QStringList{"/p", "%1"} << aurora << false << "windowclose" << QString();
+    QTest::newRow("--window-id, hexadecimal, its own window destroyed")
+        << QStringList{"--window-id", "%2"} << aurora << true << "windowclose" << QString();
     QTest::newRow("--window-id, scene out of range, SIGTERM")
         << QStringList{"--window-id", "%1", "--scene", "3"} << aurora << true << "SIGTERM" << "\"3\" is no scene";
 }
@@ -368,14 +437,20 @@ void TestPreviewEndToEnd::takesTheXHostsForms()
     }
     QCOMPARE(saver.process().state(), QProcess::Running);
 
+    QElapsedTimer sinceEnded;
+    sinceEnded.start();
     if (ending == QLatin1String("destroy"))
         QVERIFY(host.destroyWindow());
+    else if (ending == QLatin1String("windowclose"))
+        display.xdotool({QStringLiteral("windowclose"), QString::number(host.children().value(0).id)});
     else
         QCOMPARE(::kill(pid_t(saver.process().processId()), ending == QLatin1String("SIGINT")   ? SIGINT
                                                             : ending == QLatin1String("SIGHUP") ? SIGHUP
                                                                                                 : SIGTERM),
                  0);
     QVERIFY(saver.endsCleanly(10000));
+    if (ending == QLatin1String("windowclose"))
+        qInfo("The preview ended %lld ms after its window was destroyed.", sinceEnded.elapsed());
     const QString errors = QString::fromLocal8Bit(saver.process().readAllStandardError());
     if (message.isEmpty())
         QVERIFY2(!errors.contains(QLatin1String("scene")), qPrintable(errors));

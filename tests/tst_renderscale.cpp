@@ -113,7 +113,8 @@ void TestRenderScale::isPinnedByTheEnvironment_data()
     QTest::newRow("1") << QByteArray("1") << 1.0;
     QTest::newRow("0.5") << QByteArray("0.5") << 0.5;
     QTest::newRow("0.125") << QByteArray("0.125") << 0.125;
-    QTest::newRow("0.01") << QByteArray("0.01") << 0.01;
+    QTest::newRow("0.01, below the smallest frame") << QByteArray("0.01") << 0.0;
+    QTest::newRow("1e-9") << QByteArray("1e-9") << 0.0;
     QTest::newRow("0") << QByteArray("0") << 0.0;
     QTest::newRow("-0.5") << QByteArray("-0.5") << 0.0;
     QTest::newRow("2") << QByteArray("2") << 0.0;

@@ -163,6 +163,9 @@ void TestScreensaverEndToEnd::endingInputEndsItAndLeavesTheFolderAsItWas_data()
     QTest::newRow("double-click") << QStringList{QStringLiteral("click"), QStringLiteral("--repeat"),
                                                  QStringLiteral("2"), QStringLiteral("1")};
     QTest::newRow("twelve moves") << QStringList();
+    // Not input, but as final: a window nobody can see or reach.
+    QTest::newRow("its window destroyed by another program") << QStringList{QStringLiteral("windowclose"),
+                                                                           QStringLiteral("{window}")};
 }
 
 void TestScreensaverEndToEnd::endingInputEndsItAndLeavesTheFolderAsItWas()
@@ -174,7 +177,8 @@ void TestScreensaverEndToEnd::endingInputEndsItAndLeavesTheFolderAsItWas()
         return QDir(saver.folder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     };
     const QStringList installed = listing();
-    QCOMPARE(startSaver(saver, display, 1).size(), 1);
+    const QStringList windows = startSaver(saver, display, 1);
+    QCOMPARE(windows.size(), 1);
 
     if (input.isEmpty()) {
         for (int i = 0; i < 11; ++i)
@@ -183,7 +187,7 @@ void TestScreensaverEndToEnd::endingInputEndsItAndLeavesTheFolderAsItWas()
         QCOMPARE(saver.process().state(), QProcess::Running);
         moveTo(display, 500, 500);
     } else {
-        display.xdotool(input);
+        display.xdotool(input.replaceInStrings(QStringLiteral("{window}"), windows.first()));
     }
     QVERIFY(saver.endsCleanly(5000));
     QVERIFY(!isRunningFrom(saver.folder()));

@@ -12,6 +12,9 @@
 
 namespace {
 
+// How the session ends under the open dialog.
+enum class Ending { Signal, WindowDestroyed, DisplayGone };
+
 // Whether any process still runs with `home` as its home: a bus a program
 // started would.
 bool runsWithHome(const QString &home)
@@ -40,6 +43,8 @@ QRect differingArea(const QImage &one, const QImage &other)
 
 } // namespace
 
+Q_DECLARE_METATYPE(Ending)
+
 // The end of a session, and a session without a display or a bus, as the
 // real program meets them.
 class TestSessionEndEndToEnd : public QObject
@@ -57,22 +62,36 @@ private slots:
 
 void TestSessionEndEndToEnd::storesTheChoiceWhenTheSessionEnds_data()
 {
+    QTest::addColumn<Ending>("ending");
     QTest::addColumn<int>("signal");
-    QTest::newRow("SIGTERM") << int(SIGTERM);
-    QTest::newRow("SIGHUP") << int(SIGHUP);
-    QTest::newRow("SIGINT") << int(SIGINT);
+    QTest::addColumn<int>("megabytes"); // of comments before the stored scene
+    QTest::newRow("SIGTERM") << Ending::Signal << int(SIGTERM) << 0;
+    QTest::newRow("SIGHUP") << Ending::Signal << int(SIGHUP) << 0;
+    QTest::newRow("SIGINT") << Ending::Signal << int(SIGINT) << 0;
+    QTest::newRow("SIGTERM, five megabytes of settings") << Ending::Signal << int(SIGTERM) << 5;
+    QTest::newRow("the dialog's window destroyed by another program") << Ending::WindowDestroyed << 0 << 0;
+    QTest::newRow("the X server gone") << Ending::DisplayGone << 0 << 0;
 }
 
 // As at log-out: the dialog is open, a scene was chosen, and the session
-// sends its signal.
+// sends its signal, destroys the dialog's window or takes the display away.
 void TestSessionEndEndToEnd::storesTheChoiceWhenTheSessionEnds()
 {
+    QFETCH(Ending, ending);
     QFETCH(int, signal);
+    QFETCH(int, megabytes);
     VirtualDisplay display;
     QVERIFY(display.isRunning());
     UserProcess saver;
+    if (megabytes) {
+        QByteArray comments;
+        while (comments.size() < megabytes << 20)
+            comments += "; a long comment an administrator left, line after line\n";
+        QVERIFY(writeFile(settingsFile(saver.folder()), comments + "[General]\nMode=" + QByteArray::number(DefaultMode) + "\n"));
+    }
     saver.start(display, {});
-    QVERIFY(!saver.focusedDialog(display).isEmpty());
+    const QString dialog = saver.focusedDialog(display);
+    QVERIFY(!dialog.isEmpty());
     // The key has been taken once the dialog changes outside its live
     // preview, the one part that changes by itself once the dialog is
     // drawn: the mode box shows the new scene's name.
@@ -90,8 +109,21 @@ void TestSessionEndEndToEnd::storesTheChoiceWhenTheSessionEnds()
         30000, 300));
     display.xdotool({QStringLiteral("key"), QStringLiteral("Up")});
     QVERIFY(pollUntil([&] { return !QRegion(differingArea(now, display.grab())).subtracted(preview).isEmpty(); }, 30000, 200));
-    QCOMPARE(::kill(pid_t(saver.process().processId()), signal), 0);
-    QVERIFY(saver.endsCleanly(10000));
+    switch (ending) {
+    case Ending::Signal:
+        QCOMPARE(::kill(pid_t(saver.process().processId()), signal), 0);
+        QVERIFY(saver.endsCleanly(10000));
+        break;
+    case Ending::WindowDestroyed:
+        display.xdotool({QStringLiteral("windowclose"), dialog});
+        QVERIFY(saver.endsCleanly(10000));
+        break;
+    case Ending::DisplayGone:
+        // Qt ends the program itself, with status 1.
+        display.stop();
+        QVERIFY(saver.process().waitForFinished(10000) || saver.process().state() == QProcess::NotRunning);
+        break;
+    }
     QCOMPARE(storedMode(saver.folder()), DefaultMode - 1);
 }
 

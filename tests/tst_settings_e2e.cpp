@@ -1,4 +1,6 @@
+#include "render/scenesettings.h"
 #include "support/files/datafiles.h"
+#include "support/files/files.h"
 #include "support/frames/oldopengl.h"
 #include "support/x/previewhost.h"
 #include "support/hosts/unprivileged.h"
@@ -40,6 +42,8 @@ private slots:
     void showsTheDialogAndStoresBesideTheProgram_data();
     void showsTheDialogAndStoresBesideTheProgram();
     void keepsTheChoiceInTheUsersFolderWhenTheProgramsFolderIsReadOnly();
+    void neverUndoesAnotherWritersChoice_data();
+    void neverUndoesAnotherWritersChoice();
     void servesWithoutAUsableOpenGL();
     void isOwnedByTheWindowNamedAfterC();
     void speaksTheUsersLanguage_data();
@@ -97,6 +101,52 @@ void TestSettingsEndToEnd::keepsTheChoiceInTheUsersFolderWhenTheProgramsFolderIs
     // the scene stored last.
     QVERIFY(chooseTheSceneBefore(saver, display));
     QCOMPARE(storedMode(configuration), DefaultMode - 2);
+}
+
+void TestSettingsEndToEnd::neverUndoesAnotherWritersChoice_data()
+{
+    QTest::addColumn<bool>("otherIsADialog");
+    QTest::addColumn<bool>("changed"); // in the dialog opened first, after the other wrote
+    QTest::newRow("another dialog's choice, this one left with Escape") << true << false;
+    QTest::newRow("another program's edit, this one left with Escape") << false << false;
+    QTest::newRow("another program's edit, then a change in this one") << false << true;
+}
+
+// Two writers of the user's own file: a dialog left as it was keeps its
+// hands off what the other stored; a change made in it is stored into the
+// file as the other left it.
+void TestSettingsEndToEnd::neverUndoesAnotherWritersChoice()
+{
+    QFETCH(bool, otherIsADialog);
+    QFETCH(bool, changed);
+    VirtualDisplay display;
+    QVERIFY(display.isRunning());
+    QTemporaryDir home;
+    const QString user = settingsFile(home.path() + QStringLiteral("/.config/Velmora7"));
+    QVERIFY(QDir().mkpath(QFileInfo(user).path()));
+    QVERIFY(writeFile(user, "[General]\nMode=" + QByteArray::number(DefaultMode) + "\n"));
+    UserProcess first;
+    first.runAs(home.path(), QString());
+    first.start(display, {});
+    QVERIFY(!first.focusedDialog(display).isEmpty());
+
+    QByteArray others = "; another program's\n[General]\nMode=0\nOther=kept\n";
+    if (otherIsADialog) {
+        UserProcess second;
+        second.runAs(home.path(), QString());
+        QVERIFY(chooseTheSceneBefore(second, display));
+        others = readFile(user);
+        QCOMPARE(readSceneMode(user, NoSettings), DefaultMode - 1);
+    } else {
+        QVERIFY(writeFile(user, others));
+    }
+
+    QVERIFY(!first.focusedDialog(display).isEmpty());
+    if (changed)
+        pressKey(display, QStringLiteral("Up"));
+    pressKey(display, QStringLiteral("Escape"));
+    QVERIFY(first.endsCleanly(10000));
+    QCOMPARE(readFile(user), changed ? QByteArray(others).replace("Mode=0", "Mode=" + QByteArray::number(DefaultMode - 1)) : others);
 }
 
 // The language comes from the environment as a desktop session sets it.

@@ -17,7 +17,18 @@ namespace {
 
 // What stands where the settings file is read from: the administrator's
 // file beside the program in most cases, the user's own for the disks.
-enum class Kind { File, LinkToFile, LinkToDevice, Directory, ReadOnlyFile, OthersFile, FullDisk, ReadOnlyDisk };
+enum class Kind {
+    File,
+    LinkToFile,
+    LinkToDevice,
+    LinkLoop,
+    Directory,
+    ReadOnlyFile,
+    OthersFile,
+    FullDisk,
+    ReadOnlyDisk,
+    UnusableTemporaryFolder,
+};
 
 // The user and group an administrator's file may belong to, as nobody's.
 constexpr uid_t Nobody = 65534;
@@ -32,6 +43,13 @@ QByteArray utf16(const QString &text)
         bytes += char(unit.unicode() >> 8);
     }
     return bytes;
+}
+
+// Notepad's "Unicode" without its byte-order mark, as another editor may
+// save it: no INI reader reads it as text.
+QByteArray utf16WithoutMark(const QString &text)
+{
+    return utf16(text).mid(2);
 }
 
 QByteArray randomBytes()
@@ -51,6 +69,13 @@ struct stat statusOf(const QString &path)
     struct stat status = {};
     ::stat(QFile::encodeName(path).constData(), &status);
     return status;
+}
+
+// Qt takes a link in a loop for no link at all.
+bool isLink(const QString &path)
+{
+    struct stat status = {};
+    return ::lstat(QFile::encodeName(path).constData(), &status) == 0 && S_ISLNK(status.st_mode);
 }
 
 QByteArray stored(int mode)
@@ -99,6 +124,12 @@ void TestSettingsFileEndToEnd::keepsEveryByteButTheChoice_data()
     const QString bom = QStringLiteral("\ufeff; café\n[General]\nMode=1\nName=café\n");
     const QString notepad = QStringLiteral("; café\r\n[General]\r\nMode=1\r\nPath=C:\\Users\\x\r\n");
     const QByteArray random = randomBytes();
+    // Storing took the square of the lines' count: a megabyte, ten minutes.
+    const QString blankLines = QStringLiteral("[General]\nMode=1\n") + QString(1 << 20, QLatin1Char('\n'));
+    QString longComments;
+    while (longComments.size() < 5 << 20)
+        longComments += QStringLiteral("; a long comment an administrator left, line after line\n");
+    longComments += QStringLiteral("[General]\nMode=1\n");
     // What Qt's INI reader makes of them: Aurora, as of any file without a
     // usable mode.
     QTemporaryFile randomFile;
@@ -127,6 +158,14 @@ void TestSettingsFileEndToEnd::keepsEveryByteButTheChoice_data()
         {"UTF-16 with a byte-order mark", Kind::File, utf16(notepad), 1, utf16(withMode(notepad, 0)), NoSettings, NoSettings, ""},
         {"random bytes", Kind::File, random, randomShown, QByteArray(), NoSettings, NoSettings, ""},
         {"a symlink to a regular file", Kind::LinkToFile, comments.toUtf8(), 1, withMode(comments, 0).toUtf8(), NoSettings, NoSettings, ""},
+        {"a symlink loop", Kind::LinkLoop, QByteArray(), DefaultMode, QByteArray(), DefaultMode, DefaultMode - 1, "the link leads to no file"},
+        {"a megabyte of blank lines", Kind::File, blankLines.toUtf8(), 1, withMode(blankLines, 0).toUtf8(), NoSettings, NoSettings, ""},
+        {"five megabytes of comments", Kind::File, longComments.toUtf8(), 1, withMode(longComments, 0).toUtf8(), NoSettings, NoSettings, ""},
+        {"no usable temporary folder", Kind::UnusableTemporaryFolder, comments.toUtf8(), 1, withMode(comments, 0).toUtf8(), NoSettings, NoSettings, ""},
+        // What Qt's INI reader makes of it, Aurora, is shown; OK finds the file
+        // cannot take a choice.
+        {"UTF-16 without a byte-order mark", Kind::File, utf16WithoutMark(notepad), 0, utf16WithoutMark(notepad), NoSettings, 1,
+         "UTF-16 without a byte-order mark"},
         {"a symlink to a device node", Kind::LinkToDevice, QByteArray(), DefaultMode, QByteArray(), DefaultMode, DefaultMode - 1, "not a regular file"},
         {"a directory", Kind::Directory, QByteArray(), DefaultMode, QByteArray(), DefaultMode, DefaultMode - 1, "not a regular file"},
         {"0444 as root", Kind::ReadOnlyFile, comments.toUtf8(), 1, comments.toUtf8(), NoSettings, 0, ""},
@@ -137,7 +176,7 @@ void TestSettingsFileEndToEnd::keepsEveryByteButTheChoice_data()
     for (const Case &c : cases) {
         // A file that cannot be written is named whenever the choice goes
         // elsewhere; a choice kept where it was writes nothing.
-        const bool elsewhere = c.kind == Kind::LinkToDevice || c.kind == Kind::Directory;
+        const bool elsewhere = c.kind == Kind::LinkToDevice || c.kind == Kind::Directory || c.kind == Kind::LinkLoop;
         QTest::addRow("%s, Escape", c.name) << c.kind << c.before << c.shown << false << c.before << c.userModeEscape
                                             << QString::fromUtf8(elsewhere ? c.says : "");
         QTest::addRow("%s, OK after a change", c.name)
@@ -185,6 +224,9 @@ void TestSettingsFileEndToEnd::keepsEveryByteButTheChoice()
         QCOMPARE(::mknod(QFile::encodeName(device).constData(), S_IFCHR | 0666, makedev(1, 3)), 0);
         QVERIFY(QFile::link(device, beside));
         break;
+    case Kind::LinkLoop:
+        QVERIFY(QFile::link(beside, beside));
+        break;
     case Kind::Directory:
         QVERIFY(QDir().mkpath(beside));
         break;
@@ -205,6 +247,13 @@ void TestSettingsFileEndToEnd::keepsEveryByteButTheChoice()
         QVERIFY(disk.makeReadOnly());
 
     const Closing closing{changed, shown};
+    if (kind == Kind::UnusableTemporaryFolder) {
+        QProcessEnvironment temporary;
+        // No file can be made there, not even by root; Qt takes a missing
+        // folder for /tmp.
+        temporary.insert(QStringLiteral("TMPDIR"), QStringLiteral("/proc"));
+        saver.setEnvironment(temporary);
+    }
     saver.process().setProcessChannelMode(QProcess::SeparateChannels);
     saver.start(display, {});
     QVERIFY(!saver.focusedDialog(display).isEmpty());
@@ -220,8 +269,8 @@ void TestSettingsFileEndToEnd::keepsEveryByteButTheChoice()
         QVERIFY2(now.startsWith(before) || now.endsWith(before), "the random bytes did not stay whole");
     else if (!before.isEmpty())
         QCOMPARE(now, after);
-    if (kind == Kind::LinkToFile || kind == Kind::LinkToDevice)
-        QVERIFY(QFileInfo(beside).isSymLink());
+    if (kind == Kind::LinkToFile || kind == Kind::LinkToDevice || kind == Kind::LinkLoop)
+        QVERIFY(isLink(beside));
     if (kind == Kind::LinkToDevice)
         QVERIFY(S_ISCHR(statusOf(device).st_mode));
     if (kind == Kind::Directory)

@@ -43,6 +43,8 @@ void TestStartMode::decidesByTheSecondCharacter_data()
     row("xs", {"xs"}, StartMode::Screensaver);
     row("/settings", {"/settings"}, StartMode::Screensaver);
     row("/screensaver extra", {"/screensaver", "junk", "more"}, StartMode::Screensaver);
+    row("a word whose second letter is s", {"asdf"}, StartMode::Screensaver);
+    row("an X toolkit's -sync", {"-sync"}, StartMode::Screensaver);
     row("/p 4711", {"/p", "4711"}, StartMode::Preview);
     row("/P 4711", {"/P", "4711"}, StartMode::Preview);
     row("-P with more", {"-P", "1234", "x", "y"}, StartMode::Preview);

@@ -1,6 +1,7 @@
 #include "windows/hosttie.h"
 
 #include <QCoreApplication>
+#include <QLoggingCategory>
 #include <QScreen>
 #include <QThread>
 #include <QWidget>
@@ -12,12 +13,21 @@ namespace {
 // otherwise block the GUI thread forever and leave a hung process behind.
 constexpr int hostWaitSleeps = 10;
 
+// The host's window takes ours along when it goes, and what Qt still asks
+// of ours fails: errors of a window that is gone, no one's to act on.
+void quitAfterTheHost()
+{
+    QLoggingCategory::setFilterRules(QStringLiteral("qt.qpa.xcb.warning=false"));
+    QCoreApplication::quit();
+}
+
 } // namespace
 
 HostTie::HostTie(QWidget *window, hostwindow::Handle host, Size size)
     : window(window)
     , host(host)
     , size(size)
+    , hostSeen(hostwindow::isWindow(host))
 {
     window->setWindowFlags(Qt::FramelessWindowHint);
     // The host's window keeps the activation and the keyboard.
@@ -50,13 +60,13 @@ void HostTie::shown()
     }
     // quit() before the event loop runs would be lost: queue it, so the loop
     // ends as soon as it starts.
-    QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(qApp, &quitAfterTheHost, Qt::QueuedConnection);
 }
 
 void HostTie::ticked()
 {
     if (!hostwindow::isWindow(host)) {
-        QCoreApplication::quit();
+        quitAfterTheHost();
         return;
     }
     if (size == Size::Kept)
@@ -69,11 +79,16 @@ void HostTie::ticked()
         window->setGeometry(QRect(QPoint(0, 0), client));
 }
 
+bool HostTie::isViewable() const
+{
+    return hostwindow::isViewable(hostwindow::Handle(window->winId()));
+}
+
 bool HostTie::waitForHost() const
 {
     int sleeps = 0;
     while (!hostwindow::isWindow(host)) {
-        if (sleeps++ == hostWaitSleeps)
+        if (hostSeen || sleeps++ == hostWaitSleeps)
             return false;
         QThread::msleep(500);
     }

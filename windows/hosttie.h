@@ -19,11 +19,15 @@ public:
 
     HostTie(QWidget *window, hostwindow::Handle host, Size size);
 
-    // On each show: waits for the host, then checks it every second on a
-    // timer of the window's; without a host the application ends at once.
+    // On each show: waits for a host not seen yet, then checks it every
+    // second on a timer of the window's; without a host the application
+    // ends at once.
     void shown();
     // On each of the window's timer ticks.
     void ticked();
+    // Whether anyone can see the window: a host that is unmapped (minimised,
+    // never shown) hides it as well.
+    bool isViewable() const;
 
 private:
     QSize hostSize() const;
@@ -32,6 +36,9 @@ private:
     QWidget *const window;
     const hostwindow::Handle host;
     const Size size;
+    // A host that was there when the window was made and has gone since
+    // will not come back.
+    const bool hostSeen;
 };
 
 #endif // HOSTTIE_H

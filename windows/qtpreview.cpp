@@ -17,6 +17,12 @@ void QtPreview::showEvent(QShowEvent *event)
     tie.shown();
 }
 
+// Qt takes a child window for exposed while its host is unmapped.
+bool QtPreview::isSeen() const
+{
+    return QtVelmora::isSeen() && tie.isViewable();
+}
+
 // Every timer of the window's repaints and checks the host alike.
 void QtPreview::timerEvent(QTimerEvent *event)
 {

@@ -19,6 +19,7 @@ protected:
 
     void timerEvent(QTimerEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    bool isSeen() const override;
 
 private:
     HostTie tie;

@@ -78,6 +78,12 @@ VirtualDisplay::~VirtualDisplay()
     stopProcess(server);
 }
 
+void VirtualDisplay::stop()
+{
+    server.kill();
+    server.waitForFinished(10000);
+}
+
 bool VirtualDisplay::isRunning() const
 {
     if (displayName.isEmpty() || server.state() != QProcess::Running)

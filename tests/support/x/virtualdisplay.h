@@ -27,6 +27,9 @@ public:
     ~VirtualDisplay();
 
     bool isRunning() const;
+    // Ends the server at once, as a crash or the end of a session does;
+    // every client's connection breaks.
+    void stop();
     QString name() const;
     QProcessEnvironment environment() const;
 
