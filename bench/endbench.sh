@@ -7,7 +7,7 @@
 # Usage: bench/endbench.sh [build-folder]   (Xvfb and xdotool must exist)
 set -euo pipefail
 build=$(cd "${1:-build}" && pwd)
-source "$(dirname "$0")/../tools/scripts/benchsaver.sh"
+source "$(dirname "$0")/benchsaver.sh"
 start_virtual_display -screen 0 800x600x24
 
 window_of() { until xdotool search --onlyvisible --pid "$1" 2>/dev/null | head -1; do sleep 0.1; done; }
