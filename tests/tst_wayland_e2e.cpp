@@ -1,6 +1,6 @@
 #include "support/files/installation.h"
 #include "support/files/programs.h"
-#include "support/wayland/swaysession.h"
+#include "support/wayland/compositorsession.h"
 #include "support/x/polling.h"
 
 #include <QElapsedTimer>
@@ -8,10 +8,11 @@
 
 // The screensaver in a Wayland session as a user meets it: the real
 // executable in a headless sway with two outputs and a panel, driven with
-// wtype, its outputs read back with grim and its clipboard with wl-paste.
+// wtype, its outputs read back with grim and its clipboard with wl-paste;
+// and in weston, which has no layer shell.
 namespace {
 
-enum class Case { Key, Copy, Second, OutputAdded, IdleDaemon, PreviewWithoutX };
+enum class Case { Key, Copy, Second, OutputAdded, IdleDaemon, PreviewWithoutX, FullScreenWithoutLayerShell };
 
 // The scene, not the desktop: next to no pixel of the output as the
 // desktop showed it (panel included) is left.
@@ -29,7 +30,7 @@ bool coversDesktop(const QImage &shown, const QImage &desktop)
 }
 
 // Every output shows the scene; the first frame can take seconds to draw.
-bool coversEveryOutput(const SwaySession &session, const QStringList &outputs, const QImage &desktop)
+bool coversEveryOutput(const CompositorSession &session, const QStringList &outputs, const QImage &desktop)
 {
     for (const QString &output : outputs) {
         if (!pollUntil([&] { return coversDesktop(session.capture(output), desktop); }, 60000, 250)) {
@@ -43,6 +44,7 @@ bool coversEveryOutput(const SwaySession &session, const QStringList &outputs, c
 } // namespace
 
 Q_DECLARE_METATYPE(Case)
+Q_DECLARE_METATYPE(CompositorSession::Compositor)
 
 class TestWaylandE2E : public QObject
 {
@@ -55,27 +57,33 @@ private slots:
 
 void TestWaylandE2E::runsInSway_data()
 {
+    using Compositor = CompositorSession::Compositor;
     QTest::addColumn<Case>("what");
     QTest::addColumn<QString>("xDisplay");
-    QTest::newRow("a key ends it, no X display") << Case::Key << QString();
-    QTest::newRow("a key ends it, DISPLAY set as Xwayland sets it") << Case::Key << QStringLiteral(":0");
-    QTest::newRow("S copies the frame to the clipboard") << Case::Copy << QString();
-    QTest::newRow("a second saver ends at once") << Case::Second << QString();
-    QTest::newRow("an added output gets its window") << Case::OutputAdded << QString();
-    QTest::newRow("swayidle starts it") << Case::IdleDaemon << QString();
-    QTest::newRow("the preview needs an X window") << Case::PreviewWithoutX << QString();
+    QTest::addColumn<Compositor>("compositor");
+    QTest::newRow("a key ends it, no X display") << Case::Key << QString() << Compositor::Sway;
+    QTest::newRow("a key ends it, DISPLAY set as Xwayland sets it") << Case::Key << QStringLiteral(":0")
+                                                                     << Compositor::Sway;
+    QTest::newRow("S copies the frame to the clipboard") << Case::Copy << QString() << Compositor::Sway;
+    QTest::newRow("a second saver ends at once") << Case::Second << QString() << Compositor::Sway;
+    QTest::newRow("an added output gets its window") << Case::OutputAdded << QString() << Compositor::Sway;
+    QTest::newRow("swayidle starts it") << Case::IdleDaemon << QString() << Compositor::Sway;
+    QTest::newRow("the preview needs an X window") << Case::PreviewWithoutX << QString() << Compositor::Sway;
+    QTest::newRow("weston, without the layer shell: full screen") << Case::FullScreenWithoutLayerShell << QString()
+                                                                  << Compositor::Weston;
 }
 
 void TestWaylandE2E::runsInSway()
 {
     QFETCH(Case, what);
     QFETCH(QString, xDisplay);
+    QFETCH(CompositorSession::Compositor, compositor);
     const Installation installation(programs::velmora());
     QVERIFY(installation.isReady());
-    SwaySession session(2);
+    CompositorSession session(compositor, 2);
     QVERIFY(session.isReady());
     const QStringList outputs = session.outputs();
-    QCOMPARE(outputs.size(), 2);
+    QCOMPARE(outputs.size(), compositor == CompositorSession::Compositor::Sway ? 2 : 1);
     const QImage desktop = session.capture(outputs.first());
     QVERIFY(!desktop.isNull());
 
@@ -116,6 +124,12 @@ void TestWaylandE2E::runsInSway()
     QVERIFY(coversEveryOutput(session, outputs, desktop));
 
     switch (what) {
+    case Case::FullScreenWithoutLayerShell:
+        // No key reaches weston: a host's signal ends it as any end does.
+        saver.terminate();
+        QVERIFY(saver.waitForFinished(10000));
+        QCOMPARE(saver.exitCode(), 0);
+        return;
     case Case::Copy: {
         QVERIFY(session.press(QStringLiteral("s")));
         QImage copied;

@@ -1,4 +1,4 @@
-#include "support/wayland/swaysession.h"
+#include "support/wayland/compositorsession.h"
 
 #include "support/hosts/unprivileged.h"
 #include "support/x/polling.h"
@@ -33,6 +33,13 @@ bool makeOwnFolder(const QString &path, const QString &user)
     return account && ::chown(QFile::encodeName(path).constData(), account->pw_uid, account->pw_gid) == 0;
 }
 
+// weston's headless back end has a single output, with a panel on top.
+const char westonConfig[] = "[core]\n"
+                            "idle-time=0\n"
+                            "[shell]\n"
+                            "background-color=0xff00ff00\n"
+                            "panel-position=top\n";
+
 bool write(const QString &path, const QByteArray &text)
 {
     QFile file(path);
@@ -41,14 +48,16 @@ bool write(const QString &path, const QByteArray &text)
 
 } // namespace
 
-SwaySession::SwaySession(int outputCount)
-    : user(unprivilegedUser())
+CompositorSession::CompositorSession(Compositor compositorKind, int outputCount)
+    : kind(compositorKind)
+    , user(unprivilegedUser())
     , runtime(directory.path() + QStringLiteral("/runtime"))
     , home(directory.path() + QStringLiteral("/home"))
 {
-    const QString config = directory.path() + QStringLiteral("/sway.conf");
+    const bool sway = kind == Compositor::Sway;
+    const QString config = directory.path() + (sway ? QStringLiteral("/sway.conf") : QStringLiteral("/weston.ini"));
     if (!openToOthers(directory.path()) || !makeOwnFolder(runtime, user) || !makeOwnFolder(home, user)
-        || !write(config, swayConfig))
+        || !write(config, sway ? swayConfig : westonConfig))
         return;
     QFile::setPermissions(config, QFileDevice::ReadOwner | QFileDevice::ReadOther | QFileDevice::ReadGroup);
     QProcessEnvironment variables = environment();
@@ -60,24 +69,34 @@ SwaySession::SwaySession(int outputCount)
     compositor.setProcessEnvironment(variables);
     compositor.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     compositor.setStandardOutputFile(QProcess::nullDevice());
-    runAsUser(compositor, user, QStringLiteral("sway"), {QStringLiteral("--config"), config});
+    if (sway) {
+        runAsUser(compositor, user, QStringLiteral("sway"), {QStringLiteral("--config"), config});
+    } else {
+        // --debug lets any client take a screenshot.
+        runAsUser(compositor, user, QStringLiteral("weston"),
+                  {QStringLiteral("--backend=headless-backend.so"), QStringLiteral("--use-pixman"),
+                   QStringLiteral("--width=640"), QStringLiteral("--height=360"), QStringLiteral("--debug"),
+                   QStringLiteral("--config=") + config, QStringLiteral("--socket=wayland-1")});
+    }
     compositor.start();
     if (!compositor.waitForStarted())
         return;
     pollUntil(
-        [this] {
+        [this, sway] {
             const QDir folder(runtime);
             if (folder.exists(QStringLiteral("wayland-1")))
                 display = QStringLiteral("wayland-1");
             const QStringList sockets = folder.entryList({QStringLiteral("sway-ipc.*.sock")}, QDir::System);
             if (!sockets.isEmpty())
                 swaySocket = folder.filePath(sockets.first());
-            return !display.isEmpty() && !swaySocket.isEmpty();
+            return !display.isEmpty() && (!sway || !swaySocket.isEmpty());
         },
         10000, 50);
     // Its outputs come once sway answers a client.
     if (!swaySocket.isEmpty())
         pollUntil([this] { return !outputs().isEmpty(); }, 10000, 50);
+    if (!sway)
+        return; // weston takes no virtual keyboard
     // A keyboard that stays, as a user's does: a client takes a keyboard
     // when the seat gains one, and one that came and went with each key
     // would race the client's own frames.
@@ -86,7 +105,7 @@ SwaySession::SwaySession(int outputCount)
     keyboard.waitForStarted();
 }
 
-SwaySession::~SwaySession()
+CompositorSession::~CompositorSession()
 {
     for (QProcess *process : {&keyboard, &compositor}) {
         if (process->state() == QProcess::NotRunning)
@@ -99,12 +118,12 @@ SwaySession::~SwaySession()
     }
 }
 
-bool SwaySession::isReady() const
+bool CompositorSession::isReady() const
 {
     return compositor.state() == QProcess::Running && !display.isEmpty();
 }
 
-QProcessEnvironment SwaySession::environment() const
+QProcessEnvironment CompositorSession::environment() const
 {
     QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
     for (const char *name : {"DISPLAY", "XAUTHORITY", "QT_QPA_PLATFORM", "QT_WAYLAND_SHELL_INTEGRATION",
@@ -121,13 +140,13 @@ QProcessEnvironment SwaySession::environment() const
     return variables;
 }
 
-void SwaySession::prepare(QProcess &process, const QString &program, const QStringList &arguments) const
+void CompositorSession::prepare(QProcess &process, const QString &program, const QStringList &arguments) const
 {
     process.setProcessEnvironment(environment());
     runAsUser(process, user, program, arguments);
 }
 
-QByteArray SwaySession::run(const QString &program, const QStringList &arguments, int *status) const
+QByteArray CompositorSession::run(const QString &program, const QStringList &arguments, int *status) const
 {
     QProcess process;
     prepare(process, program, arguments);
@@ -142,8 +161,10 @@ QByteArray SwaySession::run(const QString &program, const QStringList &arguments
     return process.readAllStandardOutput();
 }
 
-QStringList SwaySession::outputs() const
+QStringList CompositorSession::outputs() const
 {
+    if (kind == Compositor::Weston)
+        return {QStringLiteral("headless")};
     QStringList names;
     const QJsonArray found = QJsonDocument::fromJson(run(QStringLiteral("swaymsg"),
                                                          {QStringLiteral("--raw"), QStringLiteral("--type"),
@@ -154,30 +175,51 @@ QStringList SwaySession::outputs() const
     return names;
 }
 
-bool SwaySession::addOutput() const
+bool CompositorSession::addOutput() const
 {
     int status = -1;
     run(QStringLiteral("swaymsg"), {QStringLiteral("create_output")}, &status);
     return status == 0;
 }
 
-QImage SwaySession::capture(const QString &output) const
+QImage CompositorSession::capture(const QString &output) const
 {
+    if (kind == Compositor::Weston)
+        return westonScreenshot();
     return QImage::fromData(run(QStringLiteral("grim"), {QStringLiteral("-o"), output, QStringLiteral("-")}), "PNG");
 }
 
-bool SwaySession::press(const QString &key) const
+bool CompositorSession::press(const QString &key) const
 {
     int status = -1;
     run(QStringLiteral("wtype"), {QStringLiteral("-k"), key}, &status);
     return status == 0;
 }
 
-QImage SwaySession::clipboardImage() const
+QImage CompositorSession::clipboardImage() const
 {
     int status = -1;
     const QByteArray png = run(QStringLiteral("wl-paste"), {QStringLiteral("--no-newline"), QStringLiteral("--type"),
                                                              QStringLiteral("image/png")},
                                &status);
     return status == 0 ? QImage::fromData(png, "PNG") : QImage();
+}
+
+// weston-screenshooter writes its file into the folder it runs in, named
+// after the time.
+QImage CompositorSession::westonScreenshot() const
+{
+    QProcess shooter;
+    prepare(shooter, QStringLiteral("weston-screenshooter"), {});
+    shooter.setWorkingDirectory(runtime);
+    shooter.setProcessChannelMode(QProcess::ForwardedChannels);
+    shooter.start();
+    shooter.waitForFinished(20000);
+    QDir folder(runtime);
+    QImage image;
+    for (const QString &name : folder.entryList({QStringLiteral("wayland-screenshot-*.png")}, QDir::Files)) {
+        image.load(folder.filePath(name));
+        folder.remove(name);
+    }
+    return image;
 }

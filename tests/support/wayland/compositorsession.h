@@ -1,21 +1,25 @@
-#ifndef SWAYSESSION_H
-#define SWAYSESSION_H
+#ifndef COMPOSITORSESSION_H
+#define COMPOSITORSESSION_H
 
 #include <QImage>
 #include <QProcess>
 #include <QStringList>
 #include <QTemporaryDir>
 
-// A headless Wayland compositor with its outputs, as a user's session: sway,
-// with a panel on top of each output over a green background and the layer
-// shell, drawn by the processor. sway refuses root, so the session and every
-// program in it run as an ordinary user (unprivilegedUser()) with a runtime
-// folder of that user's; no X display is in it.
-class SwaySession
+// A headless Wayland compositor with its outputs, as a user's session, drawn
+// by the processor with a panel on top of each output over a green
+// background: sway, with the layer shell, or weston, without it (a single
+// output, and no virtual keyboard: press() fails there). Both refuse
+// root, so the session and every program in it run as an ordinary user
+// (unprivilegedUser()) with a runtime folder of that user's; no X display is
+// in it.
+class CompositorSession
 {
 public:
-    explicit SwaySession(int outputCount);
-    ~SwaySession();
+    enum class Compositor { Sway, Weston };
+
+    CompositorSession(Compositor compositorKind, int outputCount);
+    ~CompositorSession();
 
     // Whether the compositor took its first client.
     bool isReady() const;
@@ -30,9 +34,10 @@ public:
 
     // The outputs' names, in the compositor's order.
     QStringList outputs() const;
-    // Adds an output of the size the others have.
+    // Adds an output of the size the others have (sway).
     bool addOutput() const;
-    // What one output shows now (grim); null when it could not.
+    // What one output shows now (grim; weston's screenshooter); null when it
+    // could not.
     QImage capture(const QString &output) const;
     // Presses and releases a key (an xkb name: q, s, Shift_L); true once
     // the key has gone.
@@ -41,6 +46,9 @@ public:
     QImage clipboardImage() const;
 
 private:
+    QImage westonScreenshot() const;
+
+    const Compositor kind;
     QTemporaryDir directory;
     QProcess compositor;
     QProcess keyboard;
@@ -51,4 +59,4 @@ private:
     QString swaySocket;
 };
 
-#endif // SWAYSESSION_H
+#endif // COMPOSITORSESSION_H
