@@ -27,7 +27,14 @@ void cover(QWindow *window, QScreen *screen)
     // -1: over panels' exclusive zones too, rather than beside them.
     layer->setExclusiveZone(-1);
     layer->setKeyboardInteractivity(LayerShellQt::Window::KeyboardInteractivityExclusive);
+    // The window is on its screen already: Qt 6's layer-shell-qt takes the
+    // output from there, Qt 5's must be told.
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+    Q_UNUSED(screen);
+    layer->setScreenConfiguration(LayerShellQt::Window::ScreenFromQWindow);
+#else
     layer->setDesiredOutput(screen);
+#endif
     layer->setScope(QStringLiteral("velmora7"));
 }
 
