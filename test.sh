@@ -27,13 +27,13 @@ case "$tier" in
         ensure_packages "${DEBIAN_ROOT_PACKAGES[@]}"
         run_in_debian_root trixie ./test.sh native "$@"
         exit 0 ;;
-    quick) ensure_packages "${BUILD_PACKAGES[@]}" "${DISPLAY_PACKAGES[@]}" ;;
+    quick) ensure_packages "${BUILD_PACKAGES[@]}" "${DISPLAY_PACKAGES[@]}" "${WAYLAND_PACKAGES[@]}" ;;
     native)
-        ensure_packages "${BUILD_PACKAGES[@]}" "${QT6_PACKAGES[@]}" "${DISPLAY_PACKAGES[@]}" \
+        ensure_packages "${BUILD_PACKAGES[@]}" "${QT6_PACKAGES[@]}" "${DISPLAY_PACKAGES[@]}" "${WAYLAND_PACKAGES[@]}" \
             "${XSCREENSAVER_PACKAGES[@]}" util-linux ;;
     full)
         source tools/scripts/windowsqt.sh
-        ensure_packages "${BUILD_PACKAGES[@]}" "${QT6_PACKAGES[@]}" "${DISPLAY_PACKAGES[@]}" \
+        ensure_packages "${BUILD_PACKAGES[@]}" "${QT6_PACKAGES[@]}" "${DISPLAY_PACKAGES[@]}" "${WAYLAND_PACKAGES[@]}" \
             "${FUZZ_PACKAGES[@]}" "${WINDOWS_PACKAGES[@]}" "${XSCREENSAVER_PACKAGES[@]}" util-linux ;;
 esac
 # Each step's time, for the tiers' figures in README.

@@ -8,10 +8,13 @@
 #include "platform/displaycheck.h"
 #include "platform/hostwindow.h"
 #include "render/scenetable.h"
+#include "windows/screencover.h"
 
 #ifdef Q_OS_UNIX
+#include "app/displayplatform.h"
 #include "app/quitsignals.h"
 #include "app/saverenvironment.h"
+#include "app/saverlock.h"
 #endif
 
 #include <QApplication>
@@ -23,6 +26,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 #include <string>
 
 namespace {
@@ -59,6 +63,7 @@ QWidget *addWindow(Windows &windows, QScreen *screen, const SceneWindows &made, 
     window->winId();
     loss.watch(window);
     window->windowHandle()->setScreen(screen);
+    screencover::cover(window->windowHandle(), screen);
     window->setGeometry(screen->geometry());
     QObject::connect(screen, &QScreen::geometryChanged, window,
                      [window](const QRect &geometry) { window->setGeometry(geometry); });
@@ -129,11 +134,25 @@ void quitOnTerminationSignals()
 
 // Locals go in reverse order of declaration: the following of screens, the
 // full-screen windows, their maker, the watch on windows destroyed from
-// outside, then the arguments, the translations and the application object.
+// outside, then the arguments, the translations, the application object and
+// the saver's lock.
 int main(int argc, char **argv)
 {
+#ifdef Q_OS_UNIX
+    QStringList givenArguments;
+    for (int argument = 0; argument < argc; ++argument)
+        givenArguments << QString::fromLocal8Bit(argv[argument]);
+    const StartMode givenMode = startRequestFor(givenArguments, qEnvironmentVariable("XSCREENSAVER_WINDOW")).mode;
+    const bool onWayland = chooseDisplayPlatform(givenMode);
+#endif
     const std::string missingDisplay = displaycheck::missingDisplay();
     if (!missingDisplay.empty()) {
+#ifdef Q_OS_UNIX
+        if (needsXWindow(givenMode)) {
+            std::fprintf(stderr, "Velmora7: the scene needs an X window to go into: %s\n", missingDisplay.c_str());
+            return 1;
+        }
+#endif
         std::fprintf(stderr, "Velmora7: %s\n", missingDisplay.c_str());
         return 1;
     }
@@ -142,6 +161,13 @@ int main(int argc, char **argv)
     // The dialog too: without a session bus it would start one that
     // outlives it.
     prepareSaverEnvironment();
+    // An idle daemon that fires again while the saver runs starts no second.
+    std::optional<SaverLock> saverLock;
+    if (onWayland && givenMode == StartMode::Screensaver) {
+        saverLock.emplace();
+        if (!saverLock->isHeld())
+            return 0;
+    }
 #endif
     QApplication application(argc, argv);
     // Named after the program whatever link started it (XScreenSaver's and

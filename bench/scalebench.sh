@@ -5,26 +5,38 @@
 # the window settled on. Each run is measured after its first 5 s.
 # Frames are counted by Mesa's own heads-up display, dumped to a file and
 # never drawn; the scale is what the program logs when it changes.
-# Usage: bench/scalebench.sh [seconds] [build-folder]
-#        (defaults: 10, build; Xvfb must exist)
+# Usage: bench/scalebench.sh [seconds] [build-folder] [x|sway]
+#        (defaults: 10, build, x: Xvfb must exist; sway: a headless sway,
+#        with Qt's Wayland platform, instead of Xvfb)
 set -euo pipefail
 seconds=${1:-10}
 build=$(cd "${2:-build}" && pwd)
+server=${3:-x}
 source "$(dirname "$0")/benchsaver.sh"
+source "$(dirname "$0")/../tools/scripts/compositor.sh"
 export XDG_CACHE_HOME="$work/cache"
+as_user=()
+# The compositor's user reads the saver's copy and writes its caches and
+# counts.
+if [ "$server" = sway ]; then
+    mkdir -p "$XDG_CACHE_HOME"
+    chmod 755 "$work"
+    chmod 777 "$work/hud" "$XDG_CACHE_HOME"
+    trap 'kill "${saver:-}" 2>/dev/null && wait "$saver" 2>/dev/null; stop_headless_sway; rm -rf "$work"' EXIT
+fi
 
 echo "Load before: $(uptime)"
 echo "| Scene | Screen | Scale | Frames/s | Cores | Scale chosen |"
 echo "|---|---|---|---:|---:|---:|"
 mapfile -t names < <(QT_QPA_PLATFORM=offscreen "$build/tools/velmora-frame" --list)
 for size in 1280x720 1920x1080 3840x2160; do
-    start_virtual_display -screen 0 "${size}x24"
+    if [ "$server" = sway ]; then start_headless_sway "$size"; else start_virtual_display -screen 0 "${size}x24"; fi
     for mode in "${!names[@]}"; do
         for pinned in auto 1; do
-            rm -rf "$work/hud" && mkdir "$work/hud"
+            rm -rf "$work/hud" && mkdir -m 777 "$work/hud"
             printf '[General]\nMode=%d\n' "$mode" > "$work/Velmora.ini"
             env "${hud[@]}" VELMORA_RENDER_SCALE=$pinned QT_LOGGING_RULES=velmora.scale.debug=true \
-                "$work/Velmora7" /s 2>"$work/log" &
+                "${as_user[@]}" "$work/Velmora7" /s 2>"$work/log" &
             saver=$!
             sleep 5
             first_ticks=$(cpu_ticks)
@@ -42,6 +54,6 @@ for size in 1280x720 1920x1080 3840x2160; do
                 'BEGIN { printf "| %s | %s | %s | %.1f | %.2f | %s |\n", scene, size, pinned, f / s, t / hz / s, chosen }'
         done
     done
-    stop_virtual_display
+    if [ "$server" = sway ]; then stop_headless_sway; else stop_virtual_display; fi
 done
 echo "Load after: $(uptime)"

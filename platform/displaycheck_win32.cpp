@@ -8,4 +8,9 @@ std::string missingDisplay()
     return std::string();
 }
 
+std::string missingWaylandDisplay()
+{
+    return "no Wayland display on Windows";
+}
+
 } // namespace displaycheck

@@ -8,9 +8,12 @@ namespace displaycheck {
 
 std::string missingDisplay()
 {
-    // Another platform plugin asked for by name looks after its own display.
     const char *platform = std::getenv("QT_QPA_PLATFORM");
-    if (platform && *platform && std::string(platform).rfind("xcb", 0) != 0)
+    const std::string asked = platform ? platform : "";
+    if (asked.rfind("wayland", 0) == 0)
+        return missingWaylandDisplay();
+    // Another platform plugin asked for by name looks after its own display.
+    if (!asked.empty() && asked.rfind("xcb", 0) != 0)
         return std::string();
     const char *name = std::getenv("DISPLAY");
     if (!name || !*name)

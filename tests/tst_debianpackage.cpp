@@ -101,6 +101,7 @@ void TestDebianPackage::holdsTheProgramTheHackAndWhatDebianAsks_data()
     row("/usr/share/doc/velmora7/changelog.gz", "-rw-r--r--");
     row("/usr/share/doc/velmora7/scenes.md", "-rw-r--r--");
     row("/usr/share/man/man1/Velmora7.1.gz", "-rw-r--r--");
+    row("/usr/lib/systemd/user/velmora7-idle.service", "-rw-r--r--");
 }
 
 void TestDebianPackage::holdsTheProgramTheHackAndWhatDebianAsks()
@@ -122,8 +123,11 @@ void TestDebianPackage::controlFields_data()
     QTest::newRow("Package") << "Package" << "^velmora7$";
     QTest::newRow("Version") << "Version" << QStringLiteral("^%1$").arg(QRegularExpression::escape(programs::version()));
     QTest::newRow("Architecture") << "Architecture" << "^amd64$";
+    // Qt's Wayland platform is a plugin, which no library of the program's
+    // names.
+    QTest::newRow("Depends") << "Depends" << "(^|, )(qtwayland5|qt6-wayland)(,|$)";
     QTest::newRow("Recommends") << "Recommends" << "^xscreensaver$";
-    QTest::newRow("Suggests") << "Suggests" << "^mate-screensaver, xsecurelock$";
+    QTest::newRow("Suggests") << "Suggests" << "^mate-screensaver, xsecurelock, swayidle$";
     QTest::newRow("Maintainer") << "Maintainer" << "^[^<]+ <[^@>]+@[^>]+>$";
     QTest::newRow("Section") << "Section" << "^x11$";
 }

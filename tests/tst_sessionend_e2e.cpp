@@ -133,12 +133,16 @@ void TestSessionEndEndToEnd::namesTheMissingDisplay_data()
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("line");
 
-    const QString unset = QStringLiteral("Velmora7: no X display (DISPLAY is not set)\n");
-    const QString dead = QStringLiteral("Velmora7: cannot open the X display \":97\"\n");
+    const QString unset = QStringLiteral("no X display (DISPLAY is not set)\n");
+    const QString dead = QStringLiteral("cannot open the X display \":97\"\n");
     for (const QStringList &arguments : {QStringList(), QStringList{"/s"}, QStringList{"/p", "4711"}, QStringList{"--root"}}) {
         const QString mode = arguments.isEmpty() ? QStringLiteral("settings") : arguments.join(' ');
-        QTest::addRow("no DISPLAY, %s", qPrintable(mode)) << QString() << arguments << unset;
-        QTest::addRow("dead display, %s", qPrintable(mode)) << ":97" << arguments << dead;
+        // The preview goes into an X window, which it says it needs.
+        const QString start = mode.startsWith(QLatin1String("/p"))
+                                  ? QStringLiteral("Velmora7: the scene needs an X window to go into: ")
+                                  : QStringLiteral("Velmora7: ");
+        QTest::addRow("no DISPLAY, %s", qPrintable(mode)) << QString() << arguments << start + unset;
+        QTest::addRow("dead display, %s", qPrintable(mode)) << ":97" << arguments << start + dead;
     }
 }
 
@@ -153,6 +157,7 @@ void TestSessionEndEndToEnd::namesTheMissingDisplay()
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove(QStringLiteral("DISPLAY"));
     environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
     if (!display.isEmpty())
         environment.insert(QStringLiteral("DISPLAY"), display);
     saver.setProcessEnvironment(environment);

@@ -104,6 +104,8 @@ QProcessEnvironment VirtualDisplay::environment() const
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("DISPLAY"), displayName);
     environment.insert(QStringLiteral("LIBGL_ALWAYS_SOFTWARE"), QStringLiteral("1"));
+    // Run from a Wayland desktop, the program would take its Wayland.
+    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
     return environment;
 }
 

@@ -1,0 +1,62 @@
+#ifndef COMPOSITORSESSION_H
+#define COMPOSITORSESSION_H
+
+#include <QImage>
+#include <QProcess>
+#include <QStringList>
+#include <QTemporaryDir>
+
+// A headless Wayland compositor with its outputs, as a user's session, drawn
+// by the processor with a panel on top of each output over a green
+// background: sway, with the layer shell, or weston, without it (a single
+// output, and no virtual keyboard: press() fails there). Both refuse
+// root, so the session and every program in it run as an ordinary user
+// (unprivilegedUser()) with a runtime folder of that user's; no X display is
+// in it.
+class CompositorSession
+{
+public:
+    enum class Compositor { Sway, Weston };
+
+    CompositorSession(Compositor compositorKind, int outputCount);
+    ~CompositorSession();
+
+    // Whether the compositor took its first client.
+    bool isReady() const;
+
+    // The variables a program in the session gets: the Wayland display, the
+    // runtime folder, a home of the user's, Mesa's software OpenGL.
+    QProcessEnvironment environment() const;
+    // Sets `process` to run `program` as the session's user, in the session.
+    void prepare(QProcess &process, const QString &program, const QStringList &arguments) const;
+    // Runs a program in the session to its end; its standard output.
+    QByteArray run(const QString &program, const QStringList &arguments, int *status = nullptr) const;
+
+    // The outputs' names, in the compositor's order.
+    QStringList outputs() const;
+    // Adds an output of the size the others have (sway).
+    bool addOutput() const;
+    // What one output shows now (grim; weston's screenshooter); null when it
+    // could not.
+    QImage capture(const QString &output) const;
+    // Presses and releases a key (an xkb name: q, s, Shift_L); true once
+    // the key has gone.
+    bool press(const QString &key) const;
+    // The image on the clipboard as PNG; null when there is none.
+    QImage clipboardImage() const;
+
+private:
+    QImage westonScreenshot() const;
+
+    const Compositor kind;
+    QTemporaryDir directory;
+    QProcess compositor;
+    QProcess keyboard;
+    QString user;
+    QString runtime;
+    QString home;
+    QString display;
+    QString swaySocket;
+};
+
+#endif // COMPOSITORSESSION_H

@@ -1,0 +1,37 @@
+# A headless sway for the benchmarks, as display.sh is X's: one output of
+# the given size, drawn by the processor. sway refuses root, so as root it
+# runs as nobody, and so must its clients: "${as_user[@]}" PROGRAM runs one
+# as that user (nothing when not root). The runtime folder is the caller's
+# XDG_RUNTIME_DIR, handed to that user.
+# start_headless_sway WIDTHxHEIGHT   exports WAYLAND_DISPLAY; stop_headless_sway
+
+start_headless_sway() {
+    as_user=()
+    if [ "$(id -u)" -eq 0 ]; then
+        as_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
+        chown nobody:nogroup "$XDG_RUNTIME_DIR"
+    fi
+    local config
+    config=$(mktemp)
+    printf 'output * mode %s\n' "$1" >"$config"
+    chmod 644 "$config"
+    env -u DISPLAY -u WAYLAND_DISPLAY WLR_BACKENDS=headless WLR_RENDERER=pixman WLR_LIBINPUT_NO_DEVICES=1 \
+        WLR_HEADLESS_OUTPUTS=1 "${as_user[@]}" sway --config "$config" >/dev/null 2>&1 &
+    HEADLESS_SWAY_PID=$!
+    local tries
+    for tries in $(seq 100); do
+        [ -S "$XDG_RUNTIME_DIR/wayland-1" ] && break
+        sleep 0.1
+    done
+    rm -f "$config"
+    export WAYLAND_DISPLAY=wayland-1
+    [ -S "$XDG_RUNTIME_DIR/wayland-1" ] && return 0
+    echo "The headless sway did not start" >&2
+    return 1
+}
+
+stop_headless_sway() {
+    [ -z "${HEADLESS_SWAY_PID:-}" ] || kill "$HEADLESS_SWAY_PID" 2>/dev/null || true
+    HEADLESS_SWAY_PID=
+    rm -f "$XDG_RUNTIME_DIR"/wayland-1*
+}
