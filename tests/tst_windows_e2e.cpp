@@ -96,6 +96,7 @@ class TestWindows : public QObject
 private slots:
     void initTestCase();
     void init();
+    void cleanup();
     void cleanupTestCase();
 
     void hostWindowFunctionsWorkOnRealWindows();
@@ -158,6 +159,11 @@ void TestWindows::init()
     if (QByteArray(QTest::currentTestFunction()) != "hostWindowFunctionsWorkOnRealWindows"
         && !QFileInfo(programs::windowsProgram()).isFile())
         QSKIP("Velmora7.scr was not built (./build-windows.sh builds it)");
+}
+
+void TestWindows::cleanup()
+{
+    WineProcess::noteCaseEnd();
 }
 
 void TestWindows::cleanupTestCase()

@@ -157,6 +157,7 @@ class TestWindowsInstaller : public QObject
 private slots:
     void initTestCase();
     void init();
+    void cleanup();
 
     void tablesNameWhatGoesWhere_data();
     void tablesNameWhatGoesWhere();
@@ -185,6 +186,11 @@ void TestWindowsInstaller::init()
 {
     if (!QFileInfo(programs::windowsInstaller()).isFile())
         QSKIP("The MSI was not built (./build-windows.sh builds it)");
+}
+
+void TestWindowsInstaller::cleanup()
+{
+    WineProcess::noteCaseEnd();
 }
 
 std::unique_ptr<WineUser> TestWindowsInstaller::freshWindows()

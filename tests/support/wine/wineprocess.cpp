@@ -4,6 +4,22 @@
 
 #include <QDebug>
 #include <QElapsedTimer>
+#include <QTest>
+
+namespace {
+
+QStringList crashedCases;
+QStringList failedCases;
+
+QString currentCase()
+{
+    QString name = QString::fromLatin1(QTest::currentTestFunction());
+    if (QTest::currentDataTag())
+        name += QLatin1Char(':') + QString::fromLocal8Bit(QTest::currentDataTag());
+    return name;
+}
+
+} // namespace
 
 WineProcess::WineProcess(const WineUser &user, const QString &program, const QStringList &arguments,
                          const QProcessEnvironment &extra)
@@ -17,6 +33,7 @@ WineProcess::WineProcess(const WineUser &user, const QString &program, const QSt
 
 WineProcess::~WineProcess()
 {
+    noteWinesOwnCrash();
     if (process.state() != QProcess::NotRunning) {
         process.kill();
         process.waitForFinished(10000);
@@ -41,6 +58,7 @@ bool WineProcess::endsCleanly(int timeoutMs)
 {
     if (process.state() != QProcess::NotRunning && !process.waitForFinished(timeoutMs))
         return false;
+    noteWinesOwnCrash();
     return process.error() != QProcess::FailedToStart && process.exitStatus() == QProcess::NormalExit
         && process.exitCode() == 0;
 }
@@ -67,4 +85,32 @@ void WineProcess::write(const QByteArray &text)
 {
     process.write(text);
     process.waitForBytesWritten(5000);
+}
+
+void WineProcess::noteCaseEnd()
+{
+    if (QTest::currentTestFailed())
+        failedCases.append(currentCase());
+}
+
+QStringList WineProcess::casesWineFailed()
+{
+    for (const QString &failed : failedCases) {
+        if (!crashedCases.contains(failed))
+            return {};
+    }
+    return failedCases;
+}
+
+void WineProcess::noteWinesOwnCrash()
+{
+    if (process.state() != QProcess::NotRunning || process.exitStatus() != QProcess::CrashExit
+        || process.error() == QProcess::FailedToStart)
+        return;
+    const QString name = currentCase();
+    if (crashedCases.contains(name))
+        return;
+    crashedCases.append(name);
+    qWarning("Wine itself crashed in %s: signal %d ended the process, outside the Windows program",
+             qPrintable(name), process.exitCode());
 }

@@ -21,6 +21,14 @@ public:
     bool isRunning() const;
     // True when the program ended by itself with status 0 within the time.
     bool endsCleanly(int timeoutMs);
+    // Wine turns a Windows program's own faults into Windows exceptions,
+    // which end it with the exception's code: a Wine process that a Unix
+    // signal ends has crashed in Wine or in the native libraries under it
+    // (Mesa, LLVM). A test's cleanup() notes each case's end; the failed
+    // cases ("function:tag") are worth another try when such a crash came
+    // in each of them, and only then.
+    static void noteCaseEnd();
+    static QStringList casesWineFailed();
     QString status();
 
     // The next line the program prints; empty when none comes in time.
@@ -30,6 +38,8 @@ public:
     QByteArray errors();
 
 private:
+    void noteWinesOwnCrash();
+
     QProcess process;
     QByteArray errorText;
 };
