@@ -9,6 +9,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <functional>
+
 #include <pwd.h>
 #include <unistd.h>
 
@@ -180,6 +182,24 @@ bool CompositorSession::addOutput() const
     int status = -1;
     run(QStringLiteral("swaymsg"), {QStringLiteral("create_output")}, &status);
     return status == 0;
+}
+
+int CompositorSession::windowCount() const
+{
+    // Only windows have a shell (xdg_shell, xwayland); outputs, workspaces
+    // and the containers around windows have none.
+    const std::function<int(const QJsonObject &)> count = [&count](const QJsonObject &node) {
+        int found = node.contains(QStringLiteral("shell")) ? 1 : 0;
+        for (const char *children : {"nodes", "floating_nodes"})
+            for (const QJsonValue &child : node.value(QLatin1String(children)).toArray())
+                found += count(child.toObject());
+        return found;
+    };
+    const QJsonObject tree = QJsonDocument::fromJson(run(QStringLiteral("swaymsg"),
+                                                         {QStringLiteral("--raw"), QStringLiteral("--type"),
+                                                          QStringLiteral("get_tree")}))
+                                 .object();
+    return tree.value(QStringLiteral("type")) == QLatin1String("root") ? count(tree) : -1;
 }
 
 QImage CompositorSession::capture(const QString &output) const
