@@ -42,6 +42,13 @@ const char westonConfig[] = "[core]\n"
                             "background-color=0xff00ff00\n"
                             "panel-position=top\n";
 
+// Both configurations' background, below a panel on top.
+bool showsBackgroundAndPanel(const QImage &shown)
+{
+    const auto isBackground = [&shown](int y) { return (shown.pixel(shown.width() / 2, y) & 0xffffff) == 0x00ff00; };
+    return !shown.isNull() && shown.height() > 2 && isBackground(shown.height() - 2) && !isBackground(1);
+}
+
 bool write(const QString &path, const QByteArray &text)
 {
     QFile file(path);
@@ -97,6 +104,12 @@ CompositorSession::CompositorSession(Compositor compositorKind, int outputCount)
     // Its outputs come once sway answers a client.
     if (!swaySocket.isEmpty())
         pollUntil([this] { return !outputs().isEmpty(); }, 10000, 50);
+    // The background and the panel are clients of the compositor's too,
+    // drawn a moment after it takes clients: the desktop that a test
+    // compares with is the drawn one.
+    const QStringList names = outputs();
+    desktopDrawn = !names.isEmpty()
+                   && pollUntil([this, &names] { return showsBackgroundAndPanel(capture(names.first())); }, 20000, 100);
     if (!sway)
         return; // weston takes no virtual keyboard
     // A keyboard that stays, as a user's does: a client takes a keyboard
@@ -122,7 +135,7 @@ CompositorSession::~CompositorSession()
 
 bool CompositorSession::isReady() const
 {
-    return compositor.state() == QProcess::Running && !display.isEmpty();
+    return compositor.state() == QProcess::Running && !display.isEmpty() && desktopDrawn;
 }
 
 QProcessEnvironment CompositorSession::environment() const

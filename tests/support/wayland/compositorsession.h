@@ -21,7 +21,7 @@ public:
     CompositorSession(Compositor compositorKind, int outputCount);
     ~CompositorSession();
 
-    // Whether the compositor took its first client.
+    // Whether the compositor took its first client and drew the desktop.
     bool isReady() const;
 
     // The variables a program in the session gets: the Wayland display, the
@@ -60,6 +60,7 @@ private:
     QString home;
     QString display;
     QString swaySocket;
+    bool desktopDrawn = false;
 };
 
 #endif // COMPOSITORSESSION_H
