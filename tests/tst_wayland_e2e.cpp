@@ -122,6 +122,11 @@ void TestWaylandE2E::runsInSway()
     saver.start();
     QVERIFY(saver.waitForStarted());
     QVERIFY(coversEveryOutput(session, outputs, desktop));
+    // Built with the layer shell, the saver is on its overlay layer, above
+    // panels and docks, and sway manages no window of it; without, it has a
+    // full-screen window on each output.
+    if (compositor == CompositorSession::Compositor::Sway)
+        QCOMPARE(session.windowCount(), VELMORA_LAYER_SHELL ? 0 : int(outputs.size()));
 
     switch (what) {
     case Case::FullScreenWithoutLayerShell:

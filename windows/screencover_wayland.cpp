@@ -8,11 +8,19 @@
 
 namespace screencover {
 
-// Compositors without the layer shell (GNOME, weston) fail its integration;
-// Qt then takes the next, and the window goes full screen as elsewhere.
 QByteArray waylandShells()
 {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+    // Qt 6's layer-shell-qt gives the layer shell to each window cover()
+    // takes; as Qt's shell for every window, it would leave the windows
+    // unshown where the compositor has no layer shell (weston).
+    return QByteArray();
+#else
+    // Compositors without the layer shell (GNOME, weston) fail its
+    // integration; Qt then takes the next, and the window goes full screen
+    // as elsewhere.
     return QByteArrayLiteral("layer-shell;xdg-shell");
+#endif
 }
 
 void cover(QWindow *window, QScreen *screen)

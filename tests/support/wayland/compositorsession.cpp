@@ -9,6 +9,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <functional>
+
 #include <pwd.h>
 #include <unistd.h>
 
@@ -39,6 +41,13 @@ const char westonConfig[] = "[core]\n"
                             "[shell]\n"
                             "background-color=0xff00ff00\n"
                             "panel-position=top\n";
+
+// Both configurations' background, below a panel on top.
+bool showsBackgroundAndPanel(const QImage &shown)
+{
+    const auto isBackground = [&shown](int y) { return (shown.pixel(shown.width() / 2, y) & 0xffffff) == 0x00ff00; };
+    return !shown.isNull() && shown.height() > 2 && isBackground(shown.height() - 2) && !isBackground(1);
+}
 
 bool write(const QString &path, const QByteArray &text)
 {
@@ -95,6 +104,12 @@ CompositorSession::CompositorSession(Compositor compositorKind, int outputCount)
     // Its outputs come once sway answers a client.
     if (!swaySocket.isEmpty())
         pollUntil([this] { return !outputs().isEmpty(); }, 10000, 50);
+    // The background and the panel are clients of the compositor's too,
+    // drawn a moment after it takes clients: the desktop that a test
+    // compares with is the drawn one.
+    const QStringList names = outputs();
+    desktopDrawn = !names.isEmpty()
+                   && pollUntil([this, &names] { return showsBackgroundAndPanel(capture(names.first())); }, 20000, 100);
     if (!sway)
         return; // weston takes no virtual keyboard
     // A keyboard that stays, as a user's does: a client takes a keyboard
@@ -120,7 +135,7 @@ CompositorSession::~CompositorSession()
 
 bool CompositorSession::isReady() const
 {
-    return compositor.state() == QProcess::Running && !display.isEmpty();
+    return compositor.state() == QProcess::Running && !display.isEmpty() && desktopDrawn;
 }
 
 QProcessEnvironment CompositorSession::environment() const
@@ -180,6 +195,24 @@ bool CompositorSession::addOutput() const
     int status = -1;
     run(QStringLiteral("swaymsg"), {QStringLiteral("create_output")}, &status);
     return status == 0;
+}
+
+int CompositorSession::windowCount() const
+{
+    // Only windows have a shell (xdg_shell, xwayland); outputs, workspaces
+    // and the containers around windows have none.
+    const std::function<int(const QJsonObject &)> count = [&count](const QJsonObject &node) {
+        int found = node.contains(QStringLiteral("shell")) ? 1 : 0;
+        for (const char *children : {"nodes", "floating_nodes"})
+            for (const QJsonValue &child : node.value(QLatin1String(children)).toArray())
+                found += count(child.toObject());
+        return found;
+    };
+    const QJsonObject tree = QJsonDocument::fromJson(run(QStringLiteral("swaymsg"),
+                                                         {QStringLiteral("--raw"), QStringLiteral("--type"),
+                                                          QStringLiteral("get_tree")}))
+                                 .object();
+    return tree.value(QStringLiteral("type")) == QLatin1String("root") ? count(tree) : -1;
 }
 
 QImage CompositorSession::capture(const QString &output) const

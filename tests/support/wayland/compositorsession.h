@@ -21,7 +21,7 @@ public:
     CompositorSession(Compositor compositorKind, int outputCount);
     ~CompositorSession();
 
-    // Whether the compositor took its first client.
+    // Whether the compositor took its first client and drew the desktop.
     bool isReady() const;
 
     // The variables a program in the session gets: the Wayland display, the
@@ -36,6 +36,9 @@ public:
     QStringList outputs() const;
     // Adds an output of the size the others have (sway).
     bool addOutput() const;
+    // The windows sway manages, as its tree lists them: a layer shell's
+    // surfaces are none of them. -1 when sway did not answer.
+    int windowCount() const;
     // What one output shows now (grim; weston's screenshooter); null when it
     // could not.
     QImage capture(const QString &output) const;
@@ -57,6 +60,7 @@ private:
     QString home;
     QString display;
     QString swaySocket;
+    bool desktopDrawn = false;
 };
 
 #endif // COMPOSITORSESSION_H
