@@ -5,6 +5,8 @@
 # XDG_RUNTIME_DIR, handed to that user.
 # start_headless_sway WIDTHxHEIGHT   exports WAYLAND_DISPLAY; stop_headless_sway
 
+source "$(dirname "${BASH_SOURCE[0]}")/waiting.sh"
+
 start_headless_sway() {
     as_user=()
     if [ "$(id -u)" -eq 0 ]; then
@@ -18,14 +20,11 @@ start_headless_sway() {
     env -u DISPLAY -u WAYLAND_DISPLAY WLR_BACKENDS=headless WLR_RENDERER=pixman WLR_LIBINPUT_NO_DEVICES=1 \
         WLR_HEADLESS_OUTPUTS=1 "${as_user[@]}" sway --config "$config" >/dev/null 2>&1 &
     HEADLESS_SWAY_PID=$!
-    local tries
-    for tries in $(seq 100); do
-        [ -S "$XDG_RUNTIME_DIR/wayland-1" ] && break
-        sleep 0.1
-    done
+    local started=0
+    wait_until 10 test -S "$XDG_RUNTIME_DIR/wayland-1" || started=$?
     rm -f "$config"
     export WAYLAND_DISPLAY=wayland-1
-    [ -S "$XDG_RUNTIME_DIR/wayland-1" ] && return 0
+    [ "$started" -eq 0 ] && return 0
     echo "The headless sway did not start" >&2
     return 1
 }
