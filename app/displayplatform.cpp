@@ -1,7 +1,7 @@
 #include "app/displayplatform.h"
 
 #include "platform/displaycheck.h"
-#include "windows/screencover.h"
+#include "saver/screencover.h"
 
 #include <QByteArray>
 

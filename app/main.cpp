@@ -8,7 +8,8 @@
 #include "platform/displaycheck.h"
 #include "platform/hostwindow.h"
 #include "render/scenetable.h"
-#include "windows/screencover.h"
+#include "settings/failurelog.h"
+#include "saver/screencover.h"
 
 #ifdef Q_OS_UNIX
 #include "app/displayplatform.h"
@@ -25,7 +26,6 @@
 #include <QSharedPointer>
 
 #include <algorithm>
-#include <cstdio>
 #include <optional>
 #include <string>
 
@@ -45,9 +45,9 @@ int sceneAskedFor(const QString &value)
     QStringList names;
     for (int scene = 0; scene < sceneCount; ++scene)
         names << sceneName(scene).toLower();
-    std::fprintf(stderr, "Velmora7: \"%s\" is no scene: --scene takes %s or a number from 0 to %d. "
-                         "Showing the scene from the settings file.\n",
-                 qPrintable(value), qPrintable(names.join(QStringLiteral(", "))), sceneCount - 1);
+    reportFailure(QStringLiteral("\"%1\" is no scene: --scene takes %2 or a number from 0 to %3. "
+                                 "Showing the scene from the settings file.")
+                      .arg(value, names.join(QStringLiteral(", ")), QString::number(sceneCount - 1)));
     return -1;
 }
 
@@ -116,7 +116,7 @@ bool isHostWindow(const QString &text, hostwindow::Handle host)
 {
     if (hostwindow::isWindow(host))
         return true;
-    std::fprintf(stderr, "Velmora7: \"%s\" names no window to show the scene in.\n", qPrintable(text));
+    reportFailure(QStringLiteral("\"%1\" names no window to show the scene in.").arg(text));
     return false;
 }
 
@@ -149,11 +149,12 @@ int main(int argc, char **argv)
     if (!missingDisplay.empty()) {
 #ifdef Q_OS_UNIX
         if (needsXWindow(givenMode)) {
-            std::fprintf(stderr, "Velmora7: the scene needs an X window to go into: %s\n", missingDisplay.c_str());
+            reportFailure(QStringLiteral("the scene needs an X window to go into: %1")
+                              .arg(QString::fromStdString(missingDisplay)));
             return 1;
         }
 #endif
-        std::fprintf(stderr, "Velmora7: %s\n", missingDisplay.c_str());
+        reportFailure(QString::fromStdString(missingDisplay));
         return 1;
     }
     applyStartUpSettings();

@@ -1,11 +1,11 @@
 #include "app/scenewindows.h"
 
 #include "render/openglsupport.h"
-#include "windows/qthosted.h"
-#include "windows/qtmain.h"
-#include "windows/qtpreview.h"
-#include "windows/qtwhitemain.h"
-#include "windows/qtwhitepreview.h"
+#include "saver/qthosted.h"
+#include "saver/qtmain.h"
+#include "saver/qtpreview.h"
+#include "saver/qtwhitemain.h"
+#include "saver/qtwhitepreview.h"
 
 namespace {
 

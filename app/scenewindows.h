@@ -2,7 +2,7 @@
 #define SCENEWINDOWS_H
 
 #include "platform/hostwindow.h"
-#include "windows/hosttie.h"
+#include "saver/hosttie.h"
 
 class QWidget;
 

@@ -49,6 +49,7 @@ QWidget *newPreview(QComboBox *modeBox, QWidget *parent)
 
 QtSettings::QtSettings(QWidget *parent)
     : QDialog(parent, Qt::WindowTitleHint | Qt::WindowSystemMenuHint)
+    , choice(defaultSceneMode)
 {
     setWindowTitle(tr("Settings"));
     // Windows takes the executable's icon by itself; elsewhere it comes from

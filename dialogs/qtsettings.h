@@ -1,7 +1,7 @@
 #ifndef QTSETTINGS_H
 #define QTSETTINGS_H
 
-#include "render/scenechoice.h"
+#include "settings/scenechoice.h"
 
 #include <QDialog>
 

@@ -1,6 +1,6 @@
 #include "render/openglsupport.h"
 
-#include "render/scenesettings.h"
+#include "settings/failurelog.h"
 
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
@@ -65,7 +65,7 @@ bool answer()
     const QString shortfall = probe();
     if (shortfall.isEmpty())
         return true;
-    logFailure(shortfall);
+    reportFailure(shortfall, FailureKept::InTheLog);
     return false;
 }
 

@@ -4,8 +4,9 @@
 #include "render/qvgeometryrectangle.h"
 #include "render/sceneclock.h"
 #include "render/scenepipeline.h"
-#include "render/scenesettings.h"
 #include "render/scenesize.h"
+#include "render/scenetable.h"
+#include "settings/failurelog.h"
 
 #include <QElapsedTimer>
 #include <QLoggingCategory>
@@ -47,6 +48,7 @@ void release(T *&field)
 
 QtVelmora::QtVelmora(QWidget *parent)
     : QOpenGLWidget(parent)
+    , choice(defaultSceneMode)
     , clock(nullptr)
     , geometry(nullptr)
     , program(nullptr)
@@ -290,7 +292,7 @@ void QtVelmora::loadScene()
         program->release();
     replace(program, new QOpenGLShaderProgram(this));
     if (!ScenePipeline::build(program, choice.mode()))
-        logFailure(program->log());
+        reportFailure(program->log(), FailureKept::InTheLog);
     scale.sceneChanged();
 }
 

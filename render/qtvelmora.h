@@ -3,7 +3,7 @@
 
 #include "render/framecost.h"
 #include "render/renderscale.h"
-#include "render/scenechoice.h"
+#include "settings/scenechoice.h"
 
 #include <QOpenGLFunctions>
 #include <QOpenGLWidget>

@@ -2,7 +2,7 @@
 // reads (for every text but UTF-16, which that reader does not take), and
 // storing a mode changes nothing but the mode's value, or adds the mode,
 // and reads back; a file that cannot take it is left as it was.
-#include "render/scenesettings.h"
+#include "settings/scenesettings.h"
 #include "render/scenetable.h"
 
 #include <QFile>

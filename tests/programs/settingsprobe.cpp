@@ -2,7 +2,7 @@
 // folder of the test's making as a user without privileges would run the
 // program. "read" prints the mode the program would show; "write N" stores a
 // new choice and prints the file it landed in (nothing when none took it).
-#include "render/scenesettings.h"
+#include "settings/scenesettings.h"
 #include "render/scenetable.h"
 
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
 #include "support/files/datafiles.h"
 
-#include "render/scenesettings.h"
+#include "settings/scenesettings.h"
 
 #include <QCoreApplication>
 #include <QFile>

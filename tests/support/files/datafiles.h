@@ -5,7 +5,7 @@
 
 #include <QString>
 
-// The files a run keeps in its data folder (render/scenesettings.h): the
+// The files a run keeps in its data folder (settings/scenesettings.h): the
 // stored scene mode in Velmora.ini and a failed scene's log in Velmora.log.
 
 // A test binary's own folder: its renderers and dialogs keep their files

@@ -35,18 +35,24 @@ bool makeOwnFolder(const QString &path, const QString &user)
     return account && ::chown(QFile::encodeName(path).constData(), account->pw_uid, account->pw_gid) == 0;
 }
 
-// weston's headless back end has a single output, with a panel on top.
+// weston's headless back end has a single output, with a panel at the
+// bottom: weston 14 places every full-screen window, its own demo clients'
+// too, below a panel on top, where no client can cover it.
 const char westonConfig[] = "[core]\n"
                             "idle-time=0\n"
                             "[shell]\n"
                             "background-color=0xff00ff00\n"
-                            "panel-position=top\n";
+                            "panel-position=bottom\n";
 
-// Both configurations' background, below a panel on top.
-bool showsBackgroundAndPanel(const QImage &shown)
+// The configuration's background and its panel at one edge.
+bool showsBackgroundAndPanel(const QImage &shown, bool panelOnTop)
 {
     const auto isBackground = [&shown](int y) { return (shown.pixel(shown.width() / 2, y) & 0xffffff) == 0x00ff00; };
-    return !shown.isNull() && shown.height() > 2 && isBackground(shown.height() - 2) && !isBackground(1);
+    if (shown.isNull() || shown.height() <= 2)
+        return false;
+    const int panel = panelOnTop ? 1 : shown.height() - 2;
+    const int background = panelOnTop ? shown.height() - 2 : 1;
+    return isBackground(background) && !isBackground(panel);
 }
 
 bool write(const QString &path, const QByteArray &text)
@@ -109,7 +115,7 @@ CompositorSession::CompositorSession(Compositor compositorKind, int outputCount)
     // compares with is the drawn one.
     const QStringList names = outputs();
     desktopDrawn = !names.isEmpty()
-                   && pollUntil([this, &names] { return showsBackgroundAndPanel(capture(names.first())); }, 20000, 100);
+                   && pollUntil([this, &names, sway] { return showsBackgroundAndPanel(capture(names.first()), sway); }, 20000, 100);
     if (!sway)
         return; // weston takes no virtual keyboard
     // A keyboard that stays, as a user's does: a client takes a keyboard

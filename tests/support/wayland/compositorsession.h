@@ -7,9 +7,10 @@
 #include <QTemporaryDir>
 
 // A headless Wayland compositor with its outputs, as a user's session, drawn
-// by the processor with a panel on top of each output over a green
-// background: sway, with the layer shell, or weston, without it (a single
-// output, and no virtual keyboard: press() fails there). Both refuse
+// by the processor with a panel at one edge of each output over a green
+// background: sway, with the layer shell and the panel on top, or weston,
+// without it (a single output, its panel at the bottom, and no virtual
+// keyboard: press() fails there). Both refuse
 // root, so the session and every program in it run as an ordinary user
 // (unprivilegedUser()) with a runtime folder of that user's; no X display is
 // in it.

@@ -1,0 +1,6 @@
+#include "saver/qthosted.h"
+
+QtHosted::QtHosted(hostwindow::Handle host, QWidget *parent)
+    : QtPreview(host, HostTie::Size::Followed, parent)
+{
+}

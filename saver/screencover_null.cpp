@@ -1,0 +1,14 @@
+#include "saver/screencover.h"
+
+namespace screencover {
+
+QByteArray waylandShells()
+{
+    return QByteArray();
+}
+
+void cover(QWindow *, QScreen *)
+{
+}
+
+} // namespace screencover

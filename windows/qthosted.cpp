@@ -1,6 +1,0 @@
-#include "windows/qthosted.h"
-
-QtHosted::QtHosted(hostwindow::Handle host, QWidget *parent)
-    : QtPreview(host, HostTie::Size::Followed, parent)
-{
-}
