@@ -8,11 +8,12 @@
 
 // The screensaver in a Wayland session as a user meets it: the real
 // executable in a headless sway with two outputs and a panel, driven with
-// wtype, its outputs read back with grim and its clipboard with wl-paste;
+// wtype and a virtual pointer, its outputs read back with grim and its
+// clipboard with wl-paste;
 // and in weston, which has no layer shell.
 namespace {
 
-enum class Case { Key, Copy, Second, OutputAdded, IdleDaemon, PreviewWithoutX, FullScreenWithoutLayerShell };
+enum class Case { Key, Click, Movement, Copy, Second, OutputAdded, IdleDaemon, PreviewWithoutX, FullScreenWithoutLayerShell };
 
 // The scene, not the desktop: next to no pixel of the output as the
 // desktop showed it (panel included) is left.
@@ -64,6 +65,8 @@ void TestWaylandE2E::runsInSway_data()
     QTest::newRow("a key ends it, no X display") << Case::Key << QString() << Compositor::Sway;
     QTest::newRow("a key ends it, DISPLAY set as Xwayland sets it") << Case::Key << QStringLiteral(":0")
                                                                      << Compositor::Sway;
+    QTest::newRow("a click ends it") << Case::Click << QString() << Compositor::Sway;
+    QTest::newRow("continued movement ends it") << Case::Movement << QString() << Compositor::Sway;
     QTest::newRow("S copies the frame to the clipboard") << Case::Copy << QString() << Compositor::Sway;
     QTest::newRow("a second saver ends at once") << Case::Second << QString() << Compositor::Sway;
     QTest::newRow("an added output gets its window") << Case::OutputAdded << QString() << Compositor::Sway;
@@ -135,6 +138,23 @@ void TestWaylandE2E::runsInSway()
         QVERIFY(saver.waitForFinished(10000));
         QCOMPARE(saver.exitCode(), 0);
         return;
+    case Case::Click:
+    case Case::Movement: {
+        // A move or two (a bumped desk) are forgiven; a click, or moves that
+        // go on, end it.
+        QVERIFY2(session.movePointer(2), "sway's pointer did not move");
+        QTest::qWait(1000);
+        QCOMPARE(saver.state(), QProcess::Running);
+        QElapsedTimer clock;
+        clock.start();
+        QVERIFY(what == Case::Click ? session.click() : session.movePointer(20));
+        QVERIFY(saver.waitForFinished(10000));
+        qInfo("The saver ended %lld ms after the pointer program started, 0.3 s before its events",
+              clock.elapsed());
+        QCOMPARE(saver.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(saver.exitCode(), 0);
+        return;
+    }
     case Case::Copy: {
         QVERIFY(session.press(QStringLiteral("s")));
         QImage copied;

@@ -20,8 +20,9 @@ QT6_PACKAGES=(qt6-base-dev qt6-base-dev-tools "${QT6_OPENGL_PACKAGES[@]}" qt6-to
 DISPLAY_PACKAGES=(xvfb xauth xdotool xclip x11-utils x11-xserver-utils fonts-noto-cjk faketime)
 # Wayland compositors to run the saver in headless (sway with the layer
 # shell, weston without), its idle daemon, and the tools that capture an
-# output, type on it and read its clipboard.
-WAYLAND_PACKAGES=(sway swayidle weston grim wtype wl-clipboard)
+# output, type on it and read its clipboard; dpkg-dev unpacks the wlroots
+# source that holds the virtual pointer's protocol.
+WAYLAND_PACKAGES=(sway swayidle weston grim wtype wl-clipboard dpkg-dev)
 FUZZ_PACKAGES=(clang libclang-rt-dev)
 # The Windows program: MinGW-w64 with the posix thread model, the tools to
 # fetch and unpack Debian's Qt source, Wine to run the result and pefile to

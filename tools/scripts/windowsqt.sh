@@ -4,8 +4,8 @@
 # only once its stamp is written: an interrupted build is started afresh.
 # Sourced by build-windows.sh.
 
-source "$(dirname "${BASH_SOURCE[0]}")/aptsources.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/cache.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/debiansource.sh"
 
 WINDOWS_QT_SOURCE_PACKAGE=qtbase-opensource-src
 WINDOWS_QT_CACHE=$VELMORA_CACHE
@@ -37,32 +37,6 @@ windows_toolchain_prefix() {
         ln -sf "/usr/bin/x86_64-w64-mingw32-$tool" "$bin/x86_64-w64-mingw32-$tool"
     done
     echo "$bin/x86_64-w64-mingw32-"
-}
-
-# Debian's source packages come through a private apt configuration made
-# from the system's own archives (tools/scripts/aptsources.sh); the system's
-# own sources stay as they are. Its lists are fetched again whenever the
-# system's archives change.
-private_apt() {
-    local apt="$WINDOWS_QT_CACHE/apt"
-    local entries
-    entries=$(system_source_entries)
-    [ -n "$entries" ] || { echo "The system's apt configuration names no Debian archive" >&2; return 1; }
-    if [ "$entries" != "$(cat "$apt/sources.list.d/system-src.list" 2>/dev/null)" ]; then
-        rm -rf "$apt"
-        mkdir -p "$apt/sources.list.d" "$apt/lists/partial"
-        echo "$entries" > "$apt/sources.list.d/system-src.list"
-    fi
-    local options=(-o "Dir::Etc::SourceList=/dev/null" -o "Dir::Etc::SourceParts=$apt/sources.list.d"
-                   -o "Dir::State::Lists=$apt/lists")
-    [ -n "$(ls "$apt/lists" | grep -v partial)" ] || apt-get "${options[@]}" update -qq >&2
-    "$1" "${options[@]}" "${@:2}"
-}
-
-# Downloads and unpacks a Debian source package (name=version) into ./source.
-fetch_debian_source() {
-    private_apt apt-get source --download-only "$1"
-    dpkg-source --no-check -x "${1%%=*}"_*.dsc source
 }
 
 # The Qt source of the host's own Qt tools (lrelease, Qt's translations)

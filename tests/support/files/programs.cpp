@@ -32,6 +32,11 @@ QString settingsProbe()
     return QStringLiteral(VELMORA_SETTINGSPROBE_PROGRAM);
 }
 
+QString waylandPointer()
+{
+    return QStringLiteral(VELMORA_WAYLANDPOINTER_PROGRAM);
+}
+
 QString windowsProgram()
 {
     return QStringLiteral(VELMORA_WINDOWS_PROGRAM);

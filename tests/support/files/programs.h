@@ -14,6 +14,7 @@ QString texturesTool(); // velmora-textures
 QString iconTool();     // velmora-icon
 QString shaderTablesTool(); // velmora-shadertables
 QString settingsProbe(); // velmora-settingsprobe, the settings steps alone
+QString waylandPointer(); // velmora-waylandpointer; empty where the build has no wlroots protocols
 
 // The Windows side, run under Wine.
 QString windowsProgram();  // Velmora7.scr, from the windows preset's build

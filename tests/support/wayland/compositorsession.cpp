@@ -1,5 +1,6 @@
 #include "support/wayland/compositorsession.h"
 
+#include "support/files/programs.h"
 #include "support/hosts/unprivileged.h"
 #include "support/x/polling.h"
 
@@ -75,6 +76,9 @@ CompositorSession::CompositorSession(Compositor compositorKind, int outputCount)
         || !write(config, sway ? swayConfig : westonConfig))
         return;
     QFile::setPermissions(config, QFileDevice::ReadOwner | QFileDevice::ReadOther | QFileDevice::ReadGroup);
+    const QString builtPointer = programs::waylandPointer();
+    if (sway && !builtPointer.isEmpty() && QFile::copy(builtPointer, directory.path() + QStringLiteral("/pointer")))
+        pointer = directory.path() + QStringLiteral("/pointer");
     QProcessEnvironment variables = environment();
     variables.remove(QStringLiteral("WAYLAND_DISPLAY"));
     variables.insert(QStringLiteral("WLR_BACKENDS"), QStringLiteral("headless"));
@@ -232,6 +236,24 @@ bool CompositorSession::press(const QString &key) const
 {
     int status = -1;
     run(QStringLiteral("wtype"), {QStringLiteral("-k"), key}, &status);
+    return status == 0;
+}
+
+bool CompositorSession::movePointer(int steps) const
+{
+    return point({QStringLiteral("move"), QString::number(steps)});
+}
+
+bool CompositorSession::click() const
+{
+    return point({QStringLiteral("click")});
+}
+
+bool CompositorSession::point(const QStringList &arguments) const
+{
+    int status = -1;
+    if (!pointer.isEmpty())
+        run(pointer, arguments, &status);
     return status == 0;
 }
 

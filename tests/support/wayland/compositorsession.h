@@ -46,11 +46,16 @@ public:
     // Presses and releases a key (an xkb name: q, s, Shift_L); true once
     // the key has gone.
     bool press(const QString &key) const;
+    // Moves sway's pointer `steps` times, or clicks where it is, as a
+    // mouse would (velmora-waylandpointer); true once done.
+    bool movePointer(int steps) const;
+    bool click() const;
     // The image on the clipboard as PNG; null when there is none.
     QImage clipboardImage() const;
 
 private:
     QImage westonScreenshot() const;
+    bool point(const QStringList &arguments) const;
 
     const Compositor kind;
     QTemporaryDir directory;
@@ -62,6 +67,8 @@ private:
     QString display;
     QString swaySocket;
     bool desktopDrawn = false;
+    // The pointer program, copied where the session's user may run it.
+    QString pointer;
 };
 
 #endif // COMPOSITORSESSION_H
