@@ -9,8 +9,12 @@ source tools/scripts/provision.sh
 source tools/scripts/display.sh
 source tools/scripts/build.sh
 source tools/scripts/waiting.sh
+source tools/scripts/wlrprotocols.sh
 
 ensure_packages "${BUILD_PACKAGES[@]}"
+# On Wayland the saver hears the outputs' power through a wlroots protocol.
+VELMORA_WLR_PROTOCOLS=$(ensure_wlr_protocols)
+export VELMORA_WLR_PROTOCOLS
 folder=$(configure_preset release)
 build_preset release Velmora7
 program="$folder/Velmora7"

@@ -36,8 +36,8 @@ case "$tier" in
         ensure_packages "${BUILD_PACKAGES[@]}" "${QT6_PACKAGES[@]}" "${DISPLAY_PACKAGES[@]}" "${WAYLAND_PACKAGES[@]}" \
             "${FUZZ_PACKAGES[@]}" "${WINDOWS_PACKAGES[@]}" "${XSCREENSAVER_PACKAGES[@]}" util-linux ;;
 esac
-# sway's virtual pointer for the Wayland tests, whose protocol only
-# wlroots' source package has.
+# The outputs' power for the saver on Wayland, and sway's virtual pointer
+# for its tests: their protocols only wlroots' source package has.
 source tools/scripts/wlrprotocols.sh
 VELMORA_WLR_PROTOCOLS=$(ensure_wlr_protocols)
 export VELMORA_WLR_PROTOCOLS

@@ -1,6 +1,7 @@
 #include "render/qtvelmora.h"
 
 #include "platform/displaypower.h"
+#include "platform/outputpower.h"
 #include "render/qvgeometryrectangle.h"
 #include "render/sceneclock.h"
 #include "render/scenepipeline.h"
@@ -9,11 +10,14 @@
 #include "settings/failurelog.h"
 
 #include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QLoggingCategory>
 #include <QOpenGLFramebufferObject>
 #include <QOpenGLShaderProgram>
 #include <QOpenGLTextureBlitter>
 #include <QOpenGLTexture>
+#include <QScreen>
+#include <QSocketNotifier>
 #include <QWindow>
 
 // The scale each window settles on, and when the first frame is shown, for
@@ -60,6 +64,8 @@ QtVelmora::QtVelmora(QWidget *parent)
     , everyPixel(false)
     , shownOnce(false)
     , displayWatch(0)
+    , outputs(nullptr)
+    , outputNews(nullptr)
     , displayOff(false)
     , frameTimer(0)
 {
@@ -72,6 +78,8 @@ QtVelmora::~QtVelmora()
 {
     // The GL objects go while their own context is current.
     displaypower::unwatch(displayWatch);
+    delete outputNews;
+    outputpower::unwatch(outputs);
     makeCurrent();
     cost.release();
     release(target);
@@ -126,6 +134,10 @@ void QtVelmora::initializeGL()
     // The dialog's preview goes with the dialog's window.
     if (isWindow())
         displayWatch = displaypower::watch(winId());
+    // On Wayland nothing hides a full-screen window whose output the idle
+    // daemon powered off; the compositor may tell the output's power.
+    if (isWindow() && QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        watchOutputs();
 }
 
 // The framebuffer has the device pixels of a scaled screen; the scene is
@@ -279,6 +291,43 @@ void QtVelmora::followDisplay(bool on)
         frameTimer = 0;
     } else if (on && !frameTimer && isValid()) {
         frameTimer = startTimer(framePeriodMs);
+    }
+}
+
+void QtVelmora::watchOutputs()
+{
+    outputs = outputpower::watch();
+    const int descriptor = outputpower::descriptor(outputs);
+    if (descriptor < 0)
+        return;
+    outputNews = new QSocketNotifier(descriptor, QSocketNotifier::Read, this);
+    connect(outputNews, &QSocketNotifier::activated, this, [this] { followOutput(); });
+    followOutput();
+}
+
+void QtVelmora::followOutput()
+{
+    if (!outputpower::read(outputs)) {
+        outputNews->setEnabled(false);
+        outputNews->deleteLater();
+        outputNews = nullptr;
+        reportFailure(QStringLiteral("Wayland: the connection that tells the outputs' power broke; "
+                                     "the scene is drawn whatever their power."));
+        followDisplay(true);
+        return;
+    }
+    const QScreen *screen = window()->windowHandle() ? window()->windowHandle()->screen() : nullptr;
+    if (!screen)
+        return;
+    switch (outputpower::stateOf(outputs, screen->name().toUtf8().constData())) {
+    case outputpower::State::Off:
+        followDisplay(false);
+        break;
+    case outputpower::State::On:
+        followDisplay(true);
+        break;
+    case outputpower::State::Unknown:
+        break;
     }
 }
 

@@ -15,7 +15,11 @@ class QOpenGLFramebufferObject;
 class QOpenGLTextureBlitter;
 class QOpenGLShaderProgram;
 class QOpenGLTexture;
+class QSocketNotifier;
 class QvGeometryRectangle;
+namespace outputpower {
+struct Watch;
+}
 
 // Draws the chosen scene: one rectangle over the whole widget, coloured by
 // the scene's fragment shader, repainted every 25 ms while the window can be
@@ -62,6 +66,8 @@ private:
     void drawScene(const QSize &pixels);
     void drawScaled(const QSize &frame);
     void followDisplay(bool on);
+    void watchOutputs();
+    void followOutput();
     void frameMeasured(double milliseconds);
 
     SceneChoice choice;
@@ -76,6 +82,8 @@ private:
     bool everyPixel;
     bool shownOnce;
     std::uintptr_t displayWatch;
+    outputpower::Watch *outputs;
+    QSocketNotifier *outputNews;
     bool displayOff;
     int frameTimer;
 };

@@ -1,5 +1,6 @@
 #include "support/files/installation.h"
 #include "support/files/programs.h"
+#include "support/hosts/processortime.h"
 #include "support/wayland/compositorsession.h"
 #include "support/x/polling.h"
 
@@ -13,7 +14,7 @@
 // and in weston, which has no layer shell.
 namespace {
 
-enum class Case { Key, Click, Movement, Copy, Second, OutputAdded, IdleDaemon, PreviewWithoutX, FullScreenWithoutLayerShell };
+enum class Case { Key, Click, Movement, PoweredOff, Copy, Second, OutputAdded, IdleDaemon, PreviewWithoutX, FullScreenWithoutLayerShell };
 
 // The scene, not the desktop: next to no pixel of the output as the
 // desktop showed it (panel included) is left.
@@ -67,6 +68,7 @@ void TestWaylandE2E::runsInSway_data()
                                                                      << Compositor::Sway;
     QTest::newRow("a click ends it") << Case::Click << QString() << Compositor::Sway;
     QTest::newRow("continued movement ends it") << Case::Movement << QString() << Compositor::Sway;
+    QTest::newRow("outputs powered off rest it") << Case::PoweredOff << QString() << Compositor::Sway;
     QTest::newRow("S copies the frame to the clipboard") << Case::Copy << QString() << Compositor::Sway;
     QTest::newRow("a second saver ends at once") << Case::Second << QString() << Compositor::Sway;
     QTest::newRow("an added output gets its window") << Case::OutputAdded << QString() << Compositor::Sway;
@@ -154,6 +156,24 @@ void TestWaylandE2E::runsInSway()
         QCOMPARE(saver.exitStatus(), QProcess::NormalExit);
         QCOMPARE(saver.exitCode(), 0);
         return;
+    }
+    case Case::PoweredOff: {
+        if (!VELMORA_OUTPUT_POWER)
+            QSKIP("The program was built without wlroots' protocols, so it hears no output's power");
+        // Nobody sees an output the idle daemon powered off: the saver rests
+        // there until it is back.
+        const double drawing = coresUsed(saver.processId(), 2000);
+        QVERIFY(session.powerOutputs(false));
+        if (session.anyOutputPowered())
+            QSKIP("This sway's headless back end keeps its outputs powered (wlroots 0.15 cannot disable one)");
+        QTest::qWait(500);
+        const double resting = coresUsed(saver.processId(), 3000);
+        QVERIFY(session.powerOutputs(true));
+        const QImage back = session.capture(outputs.first());
+        QVERIFY(pollUntil([&] { return session.capture(outputs.first()) != back; }, 10000, 250));
+        qInfo("The saver kept %.3f of a core busy drawing, %.3f with its outputs off", drawing, resting);
+        QVERIFY2(resting < 0.1, qPrintable(QString::number(resting)));
+        break;
     }
     case Case::Copy: {
         QVERIFY(session.press(QStringLiteral("s")));

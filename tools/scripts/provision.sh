@@ -9,10 +9,11 @@ case "$(. /etc/os-release && echo "${VERSION_CODENAME:-}")" in
     *) QT6_OPENGL_PACKAGES=() ;;
 esac
 
+# dpkg-dev unpacks wlroots' source, whose protocols the build takes.
 BUILD_PACKAGES=(build-essential cmake ninja-build pkg-config qtbase5-dev qtbase5-dev-tools
                 qttools5-dev qttools5-dev-tools qttranslations5-l10n
                 libgl-dev libxcb1-dev libgl1-mesa-dri
-                libwayland-dev qtwayland5 layer-shell-qt liblayershellqtinterface-dev)
+                libwayland-dev qtwayland5 layer-shell-qt liblayershellqtinterface-dev dpkg-dev)
 QT6_PACKAGES=(qt6-base-dev qt6-base-dev-tools "${QT6_OPENGL_PACKAGES[@]}" qt6-tools-dev qt6-tools-dev-tools
               qt6-l10n-tools qt6-translations-l10n libgl1-mesa-dev qt6-wayland)
 # A CJK font, so Japanese and Chinese dialogs show their glyphs; libfaketime,
@@ -20,9 +21,8 @@ QT6_PACKAGES=(qt6-base-dev qt6-base-dev-tools "${QT6_OPENGL_PACKAGES[@]}" qt6-to
 DISPLAY_PACKAGES=(xvfb xauth xdotool xclip x11-utils x11-xserver-utils fonts-noto-cjk faketime)
 # Wayland compositors to run the saver in headless (sway with the layer
 # shell, weston without), its idle daemon, and the tools that capture an
-# output, type on it and read its clipboard; dpkg-dev unpacks the wlroots
-# source that holds the virtual pointer's protocol.
-WAYLAND_PACKAGES=(sway swayidle weston grim wtype wl-clipboard dpkg-dev)
+# output, type on it and read its clipboard.
+WAYLAND_PACKAGES=(sway swayidle weston grim wtype wl-clipboard)
 FUZZ_PACKAGES=(clang libclang-rt-dev)
 # The Windows program: MinGW-w64 with the posix thread model, the tools to
 # fetch and unpack Debian's Qt source, Wine to run the result and pefile to

@@ -118,8 +118,8 @@ CompositorSession::CompositorSession(Compositor compositorKind, int outputCount)
     // drawn a moment after it takes clients: the desktop that a test
     // compares with is the drawn one.
     const QStringList names = outputs();
-    desktopDrawn = !names.isEmpty()
-                   && pollUntil([this, &names, sway] { return showsBackgroundAndPanel(capture(names.first()), sway); }, 20000, 100);
+    const auto drawn = [this, &names, sway] { return showsBackgroundAndPanel(capture(names.first()), sway); };
+    desktopDrawn = !names.isEmpty() && pollUntil(drawn, 20000, 100);
     if (!sway)
         return; // weston takes no virtual keyboard
     // A keyboard that stays, as a user's does: a client takes a keyboard
@@ -186,16 +186,19 @@ QByteArray CompositorSession::run(const QString &program, const QStringList &arg
     return process.readAllStandardOutput();
 }
 
+QJsonArray CompositorSession::swayOutputs() const
+{
+    return QJsonDocument::fromJson(run(QStringLiteral("swaymsg"), {QStringLiteral("--raw"), QStringLiteral("--type"),
+                                                                   QStringLiteral("get_outputs")}))
+        .array();
+}
+
 QStringList CompositorSession::outputs() const
 {
     if (kind == Compositor::Weston)
         return {QStringLiteral("headless")};
     QStringList names;
-    const QJsonArray found = QJsonDocument::fromJson(run(QStringLiteral("swaymsg"),
-                                                         {QStringLiteral("--raw"), QStringLiteral("--type"),
-                                                          QStringLiteral("get_outputs")}))
-                                 .array();
-    for (const QJsonValue &output : found)
+    for (const QJsonValue &output : swayOutputs())
         names << output.toObject().value(QStringLiteral("name")).toString();
     return names;
 }
@@ -237,6 +240,23 @@ bool CompositorSession::press(const QString &key) const
     int status = -1;
     run(QStringLiteral("wtype"), {QStringLiteral("-k"), key}, &status);
     return status == 0;
+}
+
+bool CompositorSession::powerOutputs(bool on) const
+{
+    int status = -1;
+    run(QStringLiteral("swaymsg"), {on ? QStringLiteral("output * dpms on") : QStringLiteral("output * dpms off")},
+        &status);
+    return status == 0;
+}
+
+bool CompositorSession::anyOutputPowered() const
+{
+    for (const QJsonValue &output : swayOutputs()) {
+        if (output.toObject().value(QStringLiteral("dpms")).toBool())
+            return true;
+    }
+    return false;
 }
 
 bool CompositorSession::movePointer(int steps) const

@@ -2,6 +2,7 @@
 #define COMPOSITORSESSION_H
 
 #include <QImage>
+#include <QJsonArray>
 #include <QProcess>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -46,6 +47,11 @@ public:
     // Presses and releases a key (an xkb name: q, s, Shift_L); true once
     // the key has gone.
     bool press(const QString &key) const;
+    // Powers every output off or on, as an idle daemon does (sway); true
+    // once sway took the command. Whether any output is powered, as sway
+    // tells it.
+    bool powerOutputs(bool on) const;
+    bool anyOutputPowered() const;
     // Moves sway's pointer `steps` times, or clicks where it is, as a
     // mouse would (velmora-waylandpointer); true once done.
     bool movePointer(int steps) const;
@@ -56,6 +62,7 @@ public:
 private:
     QImage westonScreenshot() const;
     bool point(const QStringList &arguments) const;
+    QJsonArray swayOutputs() const;
 
     const Compositor kind;
     QTemporaryDir directory;
