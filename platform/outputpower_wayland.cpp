@@ -1,6 +1,6 @@
 #include "platform/outputpower.h"
 
-#include "output-power-client.h"
+#include "output-power-management-client.h"
 
 #include <wayland-client.h>
 
