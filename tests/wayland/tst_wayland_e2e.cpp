@@ -14,7 +14,20 @@
 // and in weston, which has no layer shell.
 namespace {
 
-enum class Case { Key, Click, Movement, PoweredOff, Copy, Second, OutputAdded, IdleDaemon, PreviewWithoutX, FullScreenWithoutLayerShell };
+enum class Case {
+    Key,
+    Click,
+    Movement,
+    PoweredOff,
+    Copy,
+    Second,
+    OutputAdded,
+    OutputRemoved,
+    IdleDaemon,
+    Dialog,
+    PreviewWithoutX,
+    FullScreenWithoutLayerShell
+};
 
 // The scene, not the desktop: next to no pixel of the output as the
 // desktop showed it (panel included) is left.
@@ -72,7 +85,9 @@ void TestWaylandE2E::runsInSway_data()
     QTest::newRow("S copies the frame to the clipboard") << Case::Copy << QString() << Compositor::Sway;
     QTest::newRow("a second saver ends at once") << Case::Second << QString() << Compositor::Sway;
     QTest::newRow("an added output gets its window") << Case::OutputAdded << QString() << Compositor::Sway;
+    QTest::newRow("a removed output takes its window along") << Case::OutputRemoved << QString() << Compositor::Sway;
     QTest::newRow("swayidle starts it") << Case::IdleDaemon << QString() << Compositor::Sway;
+    QTest::newRow("the dialog, with no X display") << Case::Dialog << QString() << Compositor::Sway;
     QTest::newRow("the preview needs an X window") << Case::PreviewWithoutX << QString() << Compositor::Sway;
     QTest::newRow("weston, without the layer shell: full screen") << Case::FullScreenWithoutLayerShell << QString()
                                                                   << Compositor::Weston;
@@ -111,6 +126,17 @@ void TestWaylandE2E::runsInSway()
         return;
     }
 
+    if (what == Case::Dialog) {
+        // With no X display the dialog can only be sway's window, on Wayland.
+        session.prepare(saver, installation.program(), {});
+        saver.start();
+        QVERIFY(pollUntil([&] { return session.windowCount() == 1; }, 20000, 250));
+        QVERIFY(session.press(QStringLiteral("Escape")));
+        QVERIFY(saver.waitForFinished(10000));
+        QCOMPARE(saver.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(saver.exitCode(), 0);
+        return;
+    }
     if (what == Case::IdleDaemon) {
         QProcess idle;
         session.prepare(idle, QStringLiteral("swayidle"),
@@ -202,6 +228,16 @@ void TestWaylandE2E::runsInSway()
             added.removeAll(output);
         QCOMPARE(added.size(), 1);
         QVERIFY(coversEveryOutput(session, added, desktop));
+        break;
+    }
+    case Case::OutputRemoved: {
+        if (!session.removeOutput(outputs.last()))
+            QSKIP("This sway cannot unplug a headless output (sway 1.7 has no output unplug)");
+        // The saver goes on over the output that is left, and still ends as
+        // ever.
+        QTest::qWait(1000);
+        QCOMPARE(saver.state(), QProcess::Running);
+        QVERIFY(coversEveryOutput(session, {outputs.first()}, desktop));
         break;
     }
     default:

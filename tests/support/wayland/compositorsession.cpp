@@ -210,6 +210,13 @@ bool CompositorSession::addOutput() const
     return status == 0;
 }
 
+bool CompositorSession::removeOutput(const QString &output) const
+{
+    int status = -1;
+    run(QStringLiteral("swaymsg"), {QStringLiteral("output %1 unplug").arg(output)}, &status);
+    return status == 0 && !outputs().contains(output);
+}
+
 int CompositorSession::windowCount() const
 {
     // Only windows have a shell (xdg_shell, xwayland); outputs, workspaces

@@ -38,6 +38,8 @@ public:
     QStringList outputs() const;
     // Adds an output of the size the others have (sway).
     bool addOutput() const;
+    // Unplugs an output (sway 1.8 and later can); true once it went.
+    bool removeOutput(const QString &output) const;
     // The windows sway manages, as its tree lists them: a layer shell's
     // surfaces are none of them. -1 when sway did not answer.
     int windowCount() const;
