@@ -13,8 +13,7 @@ source tools/scripts/wlrprotocols.sh
 
 ensure_packages "${BUILD_PACKAGES[@]}"
 # On Wayland the saver hears the outputs' power through a wlroots protocol.
-VELMORA_WLR_PROTOCOLS=$(ensure_wlr_protocols)
-export VELMORA_WLR_PROTOCOLS
+export_wlr_protocols
 folder=$(configure_preset release)
 build_preset release Velmora7
 program="$folder/Velmora7"

@@ -39,8 +39,7 @@ esac
 # The outputs' power for the saver on Wayland, and sway's virtual pointer
 # for its tests: their protocols only wlroots' source package has.
 source tools/scripts/wlrprotocols.sh
-VELMORA_WLR_PROTOCOLS=$(ensure_wlr_protocols)
-export VELMORA_WLR_PROTOCOLS
+export_wlr_protocols
 
 # Each step's time, for the tiers' figures in README.
 step() {

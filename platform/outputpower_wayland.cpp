@@ -12,6 +12,7 @@
 namespace outputpower {
 
 struct Output {
+    uint32_t global = 0;
     wl_output *output = nullptr;
     zwlr_output_power_v1 *power = nullptr;
     std::string name;
@@ -82,6 +83,7 @@ void announced(void *data, wl_registry *registry, uint32_t name, const char *int
     if (!std::strcmp(interface, wl_output_interface.name) && version >= WL_OUTPUT_NAME_SINCE_VERSION) {
         watch->outputs.emplace_back();
         Output &output = watch->outputs.back();
+        output.global = name;
         output.output = static_cast<wl_output *>(
             wl_registry_bind(registry, name, &wl_output_interface, WL_OUTPUT_NAME_SINCE_VERSION));
         wl_output_add_listener(output.output, &outputListener, &output);
@@ -94,9 +96,19 @@ void announced(void *data, wl_registry *registry, uint32_t name, const char *int
     }
 }
 
-// An output that goes keeps its entry, told of nothing more.
-void withdrawn(void *, wl_registry *, uint32_t)
+// An output that goes takes its entry along: one plugged in again under
+// the same name is told afresh.
+void withdrawn(void *data, wl_registry *, uint32_t name)
 {
+    auto *watch = static_cast<Watch *>(data);
+    watch->outputs.remove_if([name](const Output &output) {
+        if (output.global != name)
+            return false;
+        if (output.power)
+            zwlr_output_power_v1_destroy(output.power);
+        wl_output_release(output.output);
+        return true;
+    });
 }
 
 const wl_registry_listener registryListener = {announced, withdrawn};
@@ -123,8 +135,10 @@ void unwatch(Watch *watch)
 {
     if (!watch)
         return;
-    // Disconnecting frees every proxy on the compositor's side.
-    wl_display_disconnect(watch->display);
+    // Disconnecting frees every proxy on the compositor's side; a broken
+    // connection was closed already.
+    if (watch->display)
+        wl_display_disconnect(watch->display);
     delete watch;
 }
 

@@ -3,6 +3,7 @@
 # their descriptions. Kept in the cache, and complete once its stamp is
 # written.
 # ensure_wlr_protocols   prints the folder of the protocols' XML files
+# export_wlr_protocols   names it to the build in VELMORA_WLR_PROTOCOLS
 
 source "$(dirname "${BASH_SOURCE[0]}")/debiansource.sh"
 
@@ -23,4 +24,9 @@ ensure_wlr_protocols() {
         [ "$status" -eq 0 ] || { echo "The wlroots source package $version could not be unpacked" >&2; return 1; }
     fi
     echo "$folder"
+}
+
+export_wlr_protocols() {
+    VELMORA_WLR_PROTOCOLS=$(ensure_wlr_protocols)
+    export VELMORA_WLR_PROTOCOLS
 }

@@ -186,6 +186,13 @@ QByteArray CompositorSession::run(const QString &program, const QStringList &arg
     return process.readAllStandardOutput();
 }
 
+bool CompositorSession::swaymsg(const QString &command) const
+{
+    int status = -1;
+    run(QStringLiteral("swaymsg"), {command}, &status);
+    return status == 0;
+}
+
 QJsonArray CompositorSession::swayOutputs() const
 {
     return QJsonDocument::fromJson(run(QStringLiteral("swaymsg"), {QStringLiteral("--raw"), QStringLiteral("--type"),
@@ -205,16 +212,12 @@ QStringList CompositorSession::outputs() const
 
 bool CompositorSession::addOutput() const
 {
-    int status = -1;
-    run(QStringLiteral("swaymsg"), {QStringLiteral("create_output")}, &status);
-    return status == 0;
+    return swaymsg(QStringLiteral("create_output"));
 }
 
 bool CompositorSession::removeOutput(const QString &output) const
 {
-    int status = -1;
-    run(QStringLiteral("swaymsg"), {QStringLiteral("output %1 unplug").arg(output)}, &status);
-    return status == 0 && !outputs().contains(output);
+    return swaymsg(QStringLiteral("output %1 unplug").arg(output)) && !outputs().contains(output);
 }
 
 int CompositorSession::windowCount() const
@@ -251,10 +254,7 @@ bool CompositorSession::press(const QString &key) const
 
 bool CompositorSession::powerOutputs(bool on) const
 {
-    int status = -1;
-    run(QStringLiteral("swaymsg"), {on ? QStringLiteral("output * dpms on") : QStringLiteral("output * dpms off")},
-        &status);
-    return status == 0;
+    return swaymsg(on ? QStringLiteral("output * dpms on") : QStringLiteral("output * dpms off"));
 }
 
 bool CompositorSession::anyOutputPowered() const

@@ -64,6 +64,8 @@ public:
 private:
     QImage westonScreenshot() const;
     bool point(const QStringList &arguments) const;
+    // A sway command; true once sway took it.
+    bool swaymsg(const QString &command) const;
     QJsonArray swayOutputs() const;
 
     const Compositor kind;
