@@ -4,6 +4,8 @@
 # as that user (nothing when not root). The runtime folder is the caller's
 # XDG_RUNTIME_DIR, handed to that user.
 # start_headless_sway WIDTHxHEIGHT   exports WAYLAND_DISPLAY; stop_headless_sway
+# power_headless_outputs on|off      as an idle daemon does; then
+# headless_outputs_powered           fails once every output is off.
 
 source "$(dirname "${BASH_SOURCE[0]}")/waiting.sh"
 
@@ -27,6 +29,20 @@ start_headless_sway() {
     [ "$started" -eq 0 ] && return 0
     echo "The headless sway did not start" >&2
     return 1
+}
+
+headless_swaymsg() {
+    local socket
+    socket=$(ls "$XDG_RUNTIME_DIR"/sway-ipc.*."$HEADLESS_SWAY_PID".sock)
+    "${as_user[@]}" env SWAYSOCK="$socket" swaymsg "$@"
+}
+
+power_headless_outputs() {
+    headless_swaymsg output '*' dpms "$1" >/dev/null
+}
+
+headless_outputs_powered() {
+    headless_swaymsg -r -t get_outputs | grep -q '"dpms": true'
 }
 
 stop_headless_sway() {
