@@ -11,17 +11,34 @@ WINDOWS_QT_SOURCE_PACKAGE=qtbase-opensource-src
 WINDOWS_QT_CACHE=$VELMORA_CACHE
 # Only what the program uses: core, gui, widgets, the Windows platform plugin
 # and styles. No tablet support: Debian's repack drops the header it needs.
-# The modules and widgets the program never touches are switched off, which
-# shortens the one long build; the host tools (moc, rcc, uic) are built once,
-# for the build machine.
+# Every module, codec, format and widget the program never touches is
+# switched off, for the one long build is most of a new machine's first run;
+# the Windows style draws the other widgets, so they stay. The host tools
+# (moc, rcc, uic) are built once, for the build machine.
 WINDOWS_QT_OPTIONS=(-release -static -static-runtime -optimize-size -opengl desktop
     -nomake examples -nomake tests -no-dbus -no-icu -no-openssl -qt-zlib -qt-libpng
-    -no-libjpeg -no-gif -no-ico -qt-pcre -qt-freetype -qt-harfbuzz
+    -no-libjpeg -no-gif -no-ico -qt-pcre -no-freetype -qt-harfbuzz
     -no-sql-sqlite -no-sql-odbc -no-feature-sql -no-feature-network -no-feature-xml
     -no-feature-concurrent -no-feature-testlib -no-feature-printer -no-feature-vulkan
     -no-feature-tabletevent -no-direct2d -no-feature-pdf -no-feature-textodfwriter
     -no-feature-sessionmanager -no-feature-systemtrayicon -no-feature-colordialog
-    -no-feature-fontdialog -no-feature-wizard -no-feature-undocommand -make libs)
+    -no-feature-fontdialog -no-feature-wizard -no-feature-undocommand
+    -no-feature-mimetype -no-feature-codecs -no-feature-big_codecs -no-feature-statemachine
+    -no-feature-process -no-feature-sharedmemory -no-feature-systemsemaphore
+    -no-feature-filesystemwatcher -no-feature-timezone -no-feature-commandlineparser
+    -no-feature-jalalicalendar -no-feature-hijricalendar
+    -no-feature-sortfilterproxymodel -no-feature-identityproxymodel
+    -no-feature-transposeproxymodel -no-feature-concatenatetablesproxymodel
+    -no-feature-textmarkdownreader -no-feature-textmarkdownwriter -no-feature-movie
+    -no-feature-picture -no-feature-imageformat_ppm -no-feature-desktopservices
+    -no-feature-gestures -no-feature-style-fusion -no-feature-style-stylesheet
+    -no-feature-splitter -no-feature-splashscreen -no-feature-toolbox -no-feature-lcdnumber
+    -no-feature-dial -no-feature-scroller -no-feature-graphicsview -no-feature-graphicseffect
+    -no-feature-textbrowser -no-feature-datetimeedit -no-feature-calendarwidget
+    -no-feature-keysequenceedit -no-feature-fontcombobox -no-feature-filesystemmodel
+    -no-feature-dirmodel -no-feature-treewidget -no-feature-tablewidget -no-feature-listwidget
+    -no-feature-columnview -no-feature-datawidgetmapper -no-feature-undostack
+    -no-feature-filedialog -no-feature-progressdialog -no-feature-errormessage -make libs)
 
 # A folder of x86_64-w64-mingw32-* links to the posix thread model
 # compilers, so Qt's CROSS_COMPILE prefix finds them without changing the
