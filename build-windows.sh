@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Cross-builds the Windows program, build-windows/Velmora7.scr: one file that
 # needs nothing beside it. The first run builds a static Qt for Windows from
-# Debian's Qt source (about 40 minutes on two cores) into a cache outside the
+# Debian's Qt source (about 25 minutes on two cores) into a cache outside the
 # work tree; later runs reuse it.
 set -euo pipefail
 cd "$(dirname "$0")"

@@ -1,5 +1,5 @@
 # The static Qt for Windows, cross-built with MinGW-w64 from Debian's own Qt
-# source package. It takes half an hour on two cores, so it lives in a cache
+# source package. It takes 20-odd minutes on two cores, so it lives in a cache
 # outside the work tree, keyed by version and options, and counts as built
 # only once its stamp is written: an interrupted build is started afresh.
 # Sourced by build-windows.sh.
@@ -99,7 +99,7 @@ ensure_windows_qt() {
     local work="$WINDOWS_QT_CACHE/work-$key"
     rm -rf "$prefix" "$work"
     mkdir -p "$work"
-    echo "Building Qt for Windows into $prefix (about 40 minutes on two cores)" >&2
+    echo "Building Qt for Windows into $prefix (about 25 minutes on two cores)" >&2
     (
         cd "$work"
         fetch_debian_source "$WINDOWS_QT_SOURCE_PACKAGE=$version" >&2
@@ -137,7 +137,7 @@ build_windows_program() {
 }
 
 # The same, beside other work: on a new machine the static Qt alone takes
-# half an hour, which the Linux trees' tests, waiting on the virtual display
+# 20-odd minutes, which the Linux trees' tests, waiting on the virtual display
 # most of the time, leave the processor free for. It runs at the lowest
 # priority, so their builds and frames come first, in a session of its own,
 # so that whatever ends the caller ends it too. Its output goes to LOG.
