@@ -1,7 +1,7 @@
 # The static Qt for Windows, cross-built with MinGW-w64 from Debian's own Qt
-# source package. It takes 20-odd minutes on two cores, so it lives in a cache
-# outside the work tree, keyed by version and options, and counts as built
-# only once its stamp is written: an interrupted build is started afresh.
+# source package. It takes about 25 minutes on two cores, so it lives in a
+# cache outside the work tree, keyed by version and options, and counts as
+# built only once its stamp is written: an interrupted build is started afresh.
 # Sourced by build-windows.sh.
 
 source "$(dirname "${BASH_SOURCE[0]}")/cache.sh"
@@ -137,7 +137,7 @@ build_windows_program() {
 }
 
 # The same, beside other work: on a new machine the static Qt alone takes
-# 20-odd minutes, which the Linux trees' tests, waiting on the virtual display
+# about 25 minutes, which the Linux trees' tests, waiting on the virtual display
 # most of the time, leave the processor free for. It runs at the lowest
 # priority, so their builds and frames come first, in a session of its own,
 # so that whatever ends the caller ends it too. Its output goes to LOG.
